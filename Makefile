@@ -1,0 +1,42 @@
+# Thin wrapper over CMake. `make run` and `make test` set up a fresh Debian 12
+# machine (scripts/bootstrap), configure, build, then run the window or the suite.
+PREFIX ?= /usr/local
+JOBS ?= $(shell nproc)
+
+ifeq ($(SANITIZE),1)
+BUILD ?= build-asan
+CMAKE_FLAGS += -DMORVANE_SANITIZE=ON -DMORVANE_BUILD_BENCH=OFF
+else
+BUILD ?= build
+endif
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DMORVANE_WERROR=ON
+endif
+
+.PHONY: all bootstrap configure build test run install clean format
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+configure: bootstrap
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+run: build
+	@$(BUILD)/bin/Morvane
+
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	@rm -rf build build-asan

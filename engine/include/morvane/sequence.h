@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "morvane/result_list.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morvane {
+
+enum TSequenceKind { skPhi, skRoot2, skRoot3, skRoot4, skRoot5, skRoot6 };
+inline constexpr TSequenceKind allSequenceKinds[] = {skPhi,   skRoot2, skRoot3,
+                                                     skRoot4, skRoot5, skRoot6};
+
+// The command-line name of a kind ("phi", "root2", ...) and back.
+std::string_view kindName(TSequenceKind kind);
+std::optional<TSequenceKind> kindFromName(std::string_view name);
+int rowCap(TSequenceKind kind);
+
+// The term store: the terms of the last run, AV[0] and AV[1] the start values.
+extern std::vector<std::int64_t> AV;
+
+enum class RunErrorKind { EConvertError, EZeroDivide, EInvalidOp };
+
+struct RunError {
+    RunErrorKind kind;
+    std::string message; // without the report's closing "."
+};
+
+// Runs one sequence into the list. On failure the list's update bracket is
+// already closed when the error comes back.
+std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstText,
+                                    std::string_view secondText, ResultList& list,
+                                    char16_t decimalSeparator = u'.');
+
+} // namespace morvane

@@ -1,0 +1,384 @@
+// SPDX-License-Identifier: MIT
+#include "morvane/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace morvane {
+
+namespace {
+
+__extension__ using u128 = unsigned __int128;
+
+// What lies below the last kept bit, relative to half of that bit.
+enum class Dropped { Zero, BelowHalf, Half, AboveHalf };
+
+// Rounds mantissa * 2^exponent (plus the dropped part) to a 64-bit
+// significand, ties to even.
+Extended roundToExtended(bool negative, u128 mantissa, int exponent, Dropped dropped) {
+    if (mantissa == 0)
+        return Extended{negative, 0, 0};
+    const int width =
+        128 - (mantissa >> 64 ? std::countl_zero(static_cast<std::uint64_t>(mantissa >> 64))
+                              : 64 + std::countl_zero(static_cast<std::uint64_t>(mantissa)));
+    if (width > 64) {
+        const int shift = width - 64;
+        const u128 lowMask = (u128{1} << shift) - 1;
+        const u128 low = mantissa & lowMask;
+        const u128 half = u128{1} << (shift - 1);
+        if (low > half || (low == half && dropped != Dropped::Zero))
+            dropped = Dropped::AboveHalf;
+        else if (low == half)
+            dropped = Dropped::Half;
+        else if (low != 0 || dropped != Dropped::Zero)
+            dropped = Dropped::BelowHalf;
+        mantissa >>= shift;
+        exponent += shift;
+    }
+    auto significand = static_cast<std::uint64_t>(mantissa);
+    const bool roundUp =
+        dropped == Dropped::AboveHalf || (dropped == Dropped::Half && (significand & 1) != 0);
+    if (roundUp) {
+        ++significand;
+        if (significand == 0) { // carried out of 64 bits: 2^64
+            significand = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+    }
+    const int lead = std::countl_zero(significand);
+    return Extended{negative, significand << lead, exponent - lead};
+}
+
+Dropped droppedOf(u128 remainder, u128 divisor) {
+    if (remainder == 0)
+        return Dropped::Zero;
+    const u128 twice = remainder << 1;
+    return twice < divisor ? Dropped::BelowHalf
+                           : (twice == divisor ? Dropped::Half : Dropped::AboveHalf);
+}
+
+// a / b for normalized significands; the quotient has 64 or 65 bits.
+Extended divideSignificands(bool negative, std::uint64_t a, int aExponent, std::uint64_t b,
+                            int bExponent) {
+    const u128 numerator = u128{a} << 64;
+    const u128 quotient = numerator / b;
+    return roundToExtended(negative, quotient, aExponent - bExponent - 64,
+                           droppedOf(numerator % b, b));
+}
+
+Extended multiply(const Extended& a, const Extended& b) {
+    return roundToExtended(a.negative != b.negative, u128{a.significand} * b.significand,
+                           a.exponent + b.exponent, Dropped::Zero);
+}
+
+Extended divide(const Extended& a, const Extended& b) {
+    return divideSignificands(a.negative != b.negative, a.significand, a.exponent, b.significand,
+                              b.exponent);
+}
+
+// Round to an integer, ties to even. The values met here lie below 2^64.
+std::uint64_t roundToInteger(const Extended& v) {
+    if (v.isZero() || v.exponent >= 0)
+        return v.significand << (v.exponent >= 0 ? v.exponent : 0);
+    const int shift = -v.exponent;
+    if (shift > 64)
+        return 0;
+    const u128 mantissa = v.significand;
+    const u128 integer = mantissa >> shift;
+    const u128 fraction = mantissa & ((u128{1} << shift) - 1);
+    const u128 half = u128{1} << (shift - 1);
+    const bool roundUp = fraction > half || (fraction == half && (integer & 1) != 0);
+    return static_cast<std::uint64_t>(integer + (roundUp ? 1 : 0));
+}
+
+Extended fromUnsigned(bool negative, std::uint64_t magnitude) {
+    return roundToExtended(negative, magnitude, 0, Dropped::Zero);
+}
+
+// 10^n rounded to a 64-bit significand; exact up to 10^27.
+Extended powerOfTen(int n) {
+    u128 power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 10;
+    return roundToExtended(false, power, 0, Dropped::Zero);
+}
+
+const std::array<Extended, 33>& powersOfTen() {
+    static const std::array<Extended, 33> table = [] {
+        std::array<Extended, 33> powers;
+        for (int n = 0; n <= 32; ++n)
+            powers[static_cast<std::size_t>(n)] = powerOfTen(n);
+        return powers;
+    }();
+    return table;
+}
+
+// s * 10^k, or s / 10^-k, in the factors 10^(k mod 32) and 10^32, rounding
+// after each step. A ratio of terms needs k from -1 to 36.
+Extended scaleByPowerOfTen(Extended s, int k) {
+    const bool shrink = k < 0;
+    const int magnitude = shrink ? -k : k;
+    const auto& powers = powersOfTen();
+    const int factors[] = {magnitude % 32, magnitude / 32 > 0 ? 32 : 0};
+    for (int times = magnitude / 32, i = 0; i < 2; ++i) {
+        const int exponent = factors[i];
+        if (exponent == 0)
+            continue;
+        for (int repeat = 0; repeat < (i == 0 ? 1 : times); ++repeat) {
+            const Extended& factor = powers[static_cast<std::size_t>(exponent)];
+            s = shrink ? divide(s, factor) : multiply(s, factor);
+        }
+    }
+    return s;
+}
+
+constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000ULL;
+
+struct DecimalForm {
+    int exponent = 0; // N: digits before the decimal point
+    bool negative = false;
+    std::string digits; // at most 18, no trailing zeros, empty for zero
+};
+
+DecimalForm decimalForm(const Extended& v, bool exponentForm) {
+    DecimalForm form;
+    if (v.isZero())
+        return form;
+    const int binaryExponent = v.exponent + 63;
+    // 19728/65536 is just below log10(2): N is the decimal exponent or one less.
+    const long scaled = static_cast<long>(binaryExponent) * 19728;
+    int n = static_cast<int>(scaled >= 0 ? scaled / 65536 : -((-scaled + 65535) / 65536)) + 1;
+
+    Extended s = scaleByPowerOfTen(Extended{false, v.significand, v.exponent}, 18 - n);
+    std::uint64_t integer = roundToInteger(s);
+    if (integer >= tenTo18) {
+        s = divide(fromUnsigned(false, integer), powersOfTen()[1]);
+        ++n;
+        integer = roundToInteger(s);
+        if (integer >= tenTo18) { // rounded up to 10^18 itself
+            integer /= 10;
+            ++n;
+        }
+    }
+    std::string digits = std::to_string(integer);
+    digits.insert(0, 18 - digits.size(), '0');
+
+    // Fixed point keeps what fits in nineteen decimals; the exponent form 15.
+    const int p = exponentForm ? 15 : std::min(n + 19, 18);
+    if (p < 0)
+        return form;
+    if (p < 18) {
+        const bool carry = digits[static_cast<std::size_t>(p)] >= '5';
+        digits.resize(static_cast<std::size_t>(p));
+        if (carry) {
+            int i = p - 1;
+            for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
+                digits[static_cast<std::size_t>(i)] = '0';
+            if (i >= 0) {
+                ++digits[static_cast<std::size_t>(i)];
+            } else {
+                digits.assign(1, '1');
+                ++n;
+            }
+        }
+    }
+    while (!digits.empty() && digits.back() == '0')
+        digits.pop_back();
+    if (digits.empty())
+        return form;
+    form.exponent = n;
+    form.negative = v.negative;
+    form.digits = std::move(digits);
+    return form;
+}
+
+void appendUtf8(std::string& out, char16_t c) {
+    const auto code = static_cast<unsigned>(c);
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+bool isSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+std::optional<std::int32_t> StrToInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    bool hex = false;
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    const std::string_view digits = text.substr(i);
+    if (digits.empty())
+        return std::nullopt;
+
+    std::uint64_t magnitude = 0;
+    int significant = 0;
+    for (char c : digits) {
+        const int digit = hex ? hexDigitValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+        if (digit < 0)
+            return std::nullopt;
+        if (magnitude == 0 && digit == 0)
+            continue; // leading zeros are free
+        if (hex ? ++significant > 8 : magnitude > 2'147'483'648ULL)
+            return std::nullopt;
+        magnitude = magnitude * (hex ? 16 : 10) + static_cast<unsigned>(digit);
+    }
+    if (hex) {
+        // The 32 bits are two's complement; "-" negates modulo 2^32.
+        auto bits = static_cast<std::uint32_t>(magnitude);
+        if (negative)
+            bits = 0U - bits;
+        return static_cast<std::int32_t>(bits);
+    }
+    if (magnitude > (negative ? 2'147'483'648ULL : 2'147'483'647ULL))
+        return std::nullopt;
+    return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                              : static_cast<std::int64_t>(magnitude));
+}
+
+std::string convertErrorMessage(std::string_view text) {
+    std::string message = "''";
+    message += text;
+    message += "'' is not a valid integer value";
+    return message;
+}
+
+std::string IntToStr(std::int64_t term) {
+    const bool negative = term < 0;
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        *--p = '-';
+    return std::string(p, end);
+}
+
+Quotient divideTerms(std::int64_t dividend, std::int64_t divisor) {
+    if (divisor == 0)
+        return Quotient{std::nullopt,
+                        dividend == 0 ? FloatError::InvalidOp : FloatError::ZeroDivide};
+    const bool negative = (dividend < 0) != (divisor < 0);
+    const Extended a = fromUnsigned(false, dividend < 0 ? 0 - static_cast<std::uint64_t>(dividend)
+                                                        : static_cast<std::uint64_t>(dividend));
+    const Extended b = fromUnsigned(false, divisor < 0 ? 0 - static_cast<std::uint64_t>(divisor)
+                                                       : static_cast<std::uint64_t>(divisor));
+    if (a.isZero())
+        return Quotient{Extended{negative, 0, 0}, FloatError::ZeroDivide};
+    return Quotient{divide(Extended{negative, a.significand, a.exponent}, b),
+                    FloatError::ZeroDivide};
+}
+
+std::string_view floatErrorMessage(FloatError error) {
+    return error == FloatError::ZeroDivide ? "Floating point division by zero"
+                                           : "Invalid floating point operation";
+}
+
+std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
+    DecimalForm form = decimalForm(value, false);
+    std::string text;
+    if (form.exponent > 18) {
+        // Exponent form: too large for the fixed-point format.
+        form = decimalForm(value, true);
+        if (form.negative)
+            text += '-';
+        text += form.digits[0];
+        if (form.digits.size() > 1) {
+            appendUtf8(text, decimalSeparator);
+            text.append(form.digits, 1);
+        }
+        text += 'E';
+        text += std::to_string(form.exponent - 1);
+        return text;
+    }
+    if (form.negative)
+        text += '-';
+    const int n = form.exponent;
+    const auto digitCount = static_cast<int>(form.digits.size());
+    if (n >= 1) {
+        text.append(form.digits, 0, static_cast<std::size_t>(std::min(n, digitCount)));
+        text.append(static_cast<std::size_t>(std::max(0, n - digitCount)), '0');
+    } else {
+        text += '0';
+    }
+    appendUtf8(text, decimalSeparator);
+    std::string decimals;
+    if (n >= 0) {
+        if (digitCount > n)
+            decimals.append(form.digits, static_cast<std::size_t>(n));
+    } else {
+        decimals.append(static_cast<std::size_t>(-n), '0');
+        decimals += form.digits;
+    }
+    decimals.resize(19, '0');
+    return text + decimals;
+}
+
+char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol) {
+    if (regionalSymbol.size() != 1 || isSurrogate(regionalSymbol[0]))
+        return u'.';
+    return regionalSymbol[0];
+}
+
+char16_t decimalSeparatorFromUtf8(std::string_view regionalSymbol) {
+    // Exactly one character of the basic plane, encoded in 1 to 3 bytes.
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(regionalSymbol[i]); };
+    const std::size_t size = regionalSymbol.size();
+    if (size == 1 && byte(0) < 0x80)
+        return static_cast<char16_t>(byte(0));
+    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    if (size == 2 && byte(0) >= 0xC2 && byte(0) < 0xE0 && continuation(1))
+        return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+    if (size == 3 && (byte(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+        const char32_t code = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        if (code >= 0x800 && !isSurrogate(code))
+            return static_cast<char16_t>(code);
+    }
+    return u'.';
+}
+
+std::string errorReportText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > 0x2E)
+        text += '.';
+    return text;
+}
+
+} // namespace morvane
