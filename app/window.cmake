@@ -1,3 +1,3 @@
-add_library(morvane_window STATIC unit1.cpp unit1.h)
+add_library(morvane_window STATIC unit1.cpp unit1.h app_title.cpp app_title.h)
 target_include_directories(morvane_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(morvane_window PUBLIC Qt6::Widgets Morvane::engine)
