@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Builds the engine, the table tool and the engine tests for aarch64 (whose
+# long double is not the x87 80-bit format) and runs them under qemu-user:
+#   engine-tests  the engine tests pass there;
+#   ratio-texts   the ratio texts of seeded random quotients are byte for
+#                 byte the native build's;
+#   table-output  the table tool prints byte for byte what the native build
+#                 prints, for every kind over seeded random start pairs.
+# Exit 77 (skipped) when the cross tools are missing or under the sanitizers.
+set -euo pipefail
+
+step=$1 source_dir=$2 cross_dir=$3 native_table=$4 native_ratio_texts=$5 sanitized=${6:-OFF}
+sysroot=/usr/aarch64-linux-gnu
+pairs=${MORVANE_CROSS_PAIRS:-400}
+seed=${MORVANE_CROSS_SEED:-20240605}
+
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+case $sanitized in
+ON | on | TRUE | true | 1)
+    skip "sanitizer build: the plain build already runs the same code under aarch64" ;;
+esac
+for tool in aarch64-linux-gnu-g++ qemu-aarch64; do
+    command -v "$tool" >/dev/null || skip "$tool not found (scripts/bootstrap installs g++-aarch64-linux-gnu and qemu-user)"
+done
+[ -d "$sysroot/lib" ] || skip "no aarch64 sysroot in $sysroot"
+[ -f /usr/src/googletest/CMakeLists.txt ] || skip "no GoogleTest sources in /usr/src/googletest (package googletest)"
+
+# Both steps share one cross build folder; build it once at a time. Ninja
+# rebuilds only what changed since the last run.
+mkdir -p "$cross_dir"
+(
+    flock 9
+    if [ ! -f "$cross_dir/CMakeCache.txt" ]; then
+        cmake -S "$source_dir/tests/cross/aarch64" -B "$cross_dir" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/aarch64-linux-gnu.cmake" >/dev/null
+    fi
+    cmake --build "$cross_dir" --target engine_tests morvane-table ratio_texts -j "$(nproc)" >"$cross_dir/build.log" 2>&1 ||
+        { cat "$cross_dir/build.log"; exit 1; }
+) 9>"$cross_dir/.lock"
+
+emulate() {
+    qemu-aarch64 -L "$sysroot" "$@"
+}
+
+case $step in
+engine-tests)
+    emulate "$cross_dir/bin/engine_tests"
+    exit ;;
+ratio-texts)
+    quotients=${MORVANE_CROSS_QUOTIENTS:-1000000}
+    "$native_ratio_texts" "$quotients" "$seed" >"$cross_dir/ratio-texts.x86_64"
+    emulate "$cross_dir/bin/ratio_texts" "$quotients" "$seed" >"$cross_dir/ratio-texts.aarch64"
+    if cmp "$cross_dir/ratio-texts.x86_64" "$cross_dir/ratio-texts.aarch64"; then
+        echo "$quotients ratio texts (seed $seed): identical"
+        exit 0
+    fi
+    diff "$cross_dir/ratio-texts.x86_64" "$cross_dir/ratio-texts.aarch64" | head -20
+    exit 1 ;;
+esac
+[ "$step" = table-output ] || { echo "unknown step $step" >&2; exit 2; }
+
+# Start texts: mostly values that run long, with every accepted form and a
+# share of texts that fail, so that all three ways out of a run are compared.
+RANDOM=$seed
+edges=(2147483647 -2147483648 '$80000000' '$FFFFFFFF' '-$FFFFFFFF' 0 -0 1 -1 2147483648 '$100000000')
+bad=('' ' ' '12 ' '1e3' '1.5' '0x' '- 5' $'\t5' 'abc' '٣' $'\xff1' '+')
+next_text() { # sets text
+    case $((RANDOM % 16)) in
+    0 | 1 | 2 | 3) text=$((RANDOM % 40)) ;;
+    4) text=-$((RANDOM % 40)) ;;
+    5 | 6) text=$((RANDOM << 16 | RANDOM << 1 | RANDOM & 1)) ;;
+    7) text=$((RANDOM % 100000)) ;;
+    8) text=$((-(RANDOM << 16 | RANDOM))) ;;
+    9) printf -v text '$%X' $((RANDOM << 15 | RANDOM)) ;;
+    10) printf -v text -- '-0x%x' $((RANDOM % 4096)) ;;
+    11) printf -v text 'X%08x' $((RANDOM << 15 | RANDOM)) ;;
+    12) printf -v text '  +%06d' $((RANDOM % 1000)) ;;
+    13) text=${edges[RANDOM % ${#edges[@]}]} ;;
+    14) text=${bad[RANDOM % ${#bad[@]}]} ;;
+    *) text=$((RANDOM % 1000)) ;;
+    esac
+}
+kinds=(phi root2 root3 root4 root5 root6)
+separators=('' --decimal-separator=, --decimal-separator=٫ --decimal-separator=.)
+firsts=() seconds=() options=()
+for ((i = 0; i < pairs; i++)); do
+    next_text
+    firsts+=("$text")
+    next_text
+    seconds+=("$text")
+    options+=("${separators[RANDOM % ${#separators[@]}]}")
+done
+
+# Runs every case with one build of the tool; the output records each case's
+# arguments, stdout, stderr and exit status.
+run_cases() { # table output_file worker workers
+    local table=$1 out=$2 worker=$3 workers=$4 i kind status
+    local -a runner=()
+    [ "$table" = "$native_table" ] || runner=(qemu-aarch64 -L "$sysroot")
+    : >"$out"
+    for ((i = worker; i < pairs; i += workers)); do
+        for kind in "${kinds[@]}"; do
+            printf '=== %s %s [%s] [%s]\n' "${options[i]:-default}" "$kind" "${firsts[i]}" "${seconds[i]}"
+            status=0
+            LC_ALL=C "${runner[@]}" "$table" ${options[i]:+"${options[i]}"} "$kind" "${firsts[i]}" \
+                "${seconds[i]}" 2>"$out.err" || status=$?
+            printf -- '--- stderr\n'
+            cat "$out.err"
+            printf -- '--- exit %d\n' "$status"
+        done >>"$out"
+    done
+    rm -f "$out.err"
+}
+
+work=$cross_dir/table-output
+rm -rf "$work"
+mkdir -p "$work"
+workers=$(nproc)
+for ((w = 0; w < workers; w++)); do
+    run_cases "$native_table" "$work/x86_64.$w" "$w" "$workers" &
+    run_cases "$cross_dir/bin/morvane-table" "$work/aarch64.$w" "$w" "$workers" &
+done
+wait
+status=0
+for ((w = 0; w < workers; w++)); do
+    if ! cmp "$work/x86_64.$w" "$work/aarch64.$w"; then
+        diff "$work/x86_64.$w" "$work/aarch64.$w" | head -40
+        status=1
+    fi
+done
+runs=$((pairs * ${#kinds[@]}))
+lines=$(cat "$work"/x86_64.* | wc -l)
+echo "compared $runs runs ($pairs start pairs, seed $seed), $lines lines: $([ $status = 0 ] && echo identical || echo DIFFERENT)"
+exit $status
