@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into their own folder and runs one
+# of them for a bounded time from the committed seed corpus. The corpus it
+# grows stays in the build folder for the next run.
+# Exit 77 (skipped) when clang's fuzzer runtime is missing or under the
+# sanitizer build.
+set -euo pipefail
+
+fuzzer=$1 source_dir=$2 fuzz_dir=$3 sanitized=${4:-OFF}
+seconds=${MORVANE_FUZZ_SECONDS:-60}
+clangxx=${MORVANE_FUZZ_CXX:-clang++-14}
+
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+case $sanitized in
+ON | on | TRUE | true | 1)
+    skip "sanitizer build: the plain build already fuzzes the same code under ASan + UBSan" ;;
+esac
+command -v "$clangxx" >/dev/null || skip "$clangxx not found (scripts/bootstrap installs clang-14)"
+runtime_dir=$("$clangxx" -print-runtime-dir)
+ls "$runtime_dir"/libclang_rt.fuzzer*.a >/dev/null 2>&1 ||
+    skip "no libFuzzer runtime in $runtime_dir (scripts/bootstrap installs libclang-rt-14-dev)"
+
+mkdir -p "$fuzz_dir"
+(
+    flock 9
+    if [ ! -f "$fuzz_dir/CMakeCache.txt" ]; then
+        cmake -S "$source_dir/tests/fuzz/project" -B "$fuzz_dir" -G Ninja \
+            -DCMAKE_CXX_COMPILER="$clangxx" >/dev/null
+    fi
+    cmake --build "$fuzz_dir" -j "$(nproc)" >"$fuzz_dir/build.log" 2>&1 ||
+        { cat "$fuzz_dir/build.log"; exit 1; }
+) 9>"$fuzz_dir/.lock"
+
+corpus=$fuzz_dir/corpus/$fuzzer
+mkdir -p "$corpus" "$fuzz_dir/crashes"
+cd "$fuzz_dir/crashes"
+exec "$fuzz_dir/bin/${fuzzer}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+    -print_final_stats=1 "$corpus" "$source_dir/tests/fuzz/corpus/$fuzzer"
