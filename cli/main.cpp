@@ -42,6 +42,7 @@ struct Options {
 
 [[noreturn]] void usageError(std::string_view problem) {
     std::cerr << "morvane-table: " << problem << "\n"
+              << usageText.substr(0, usageText.find('\n') + 1)
               << "Try 'morvane-table --help' for more information.\n";
     std::exit(2);
 }
