@@ -135,16 +135,11 @@ Extended scaleByPowerOfTen(Extended s, int k) {
 
 constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000ULL;
 
-struct DecimalForm {
-    int exponent = 0; // N: digits before the decimal point
-    bool negative = false;
-    std::string digits; // at most 18, no trailing zeros, empty for zero
-};
+} // namespace
 
-DecimalForm decimalForm(const Extended& v, bool exponentForm) {
-    DecimalForm form;
+ScaledDecimal scaledDecimal(const Extended& v) {
     if (v.isZero())
-        return form;
+        return {};
     const int binaryExponent = v.exponent + 63;
     // 19728/65536 is just below log10(2): N is the decimal exponent or one less.
     const long scaled = static_cast<long>(binaryExponent) * 19728;
@@ -161,7 +156,24 @@ DecimalForm decimalForm(const Extended& v, bool exponentForm) {
             ++n;
         }
     }
-    std::string digits = std::to_string(integer);
+    return ScaledDecimal{n, integer};
+}
+
+namespace {
+
+struct DecimalForm {
+    int exponent = 0; // N: digits before the decimal point
+    bool negative = false;
+    std::string digits; // at most 18, no trailing zeros, empty for zero
+};
+
+DecimalForm decimalForm(const Extended& v, bool exponentForm) {
+    DecimalForm form;
+    if (v.isZero())
+        return form;
+    const ScaledDecimal scaled = scaledDecimal(v);
+    int n = scaled.exponent;
+    std::string digits = std::to_string(scaled.digits);
     digits.insert(0, 18 - digits.size(), '0');
 
     // Fixed point keeps what fits in nineteen decimals; the exponent form 15.

@@ -41,6 +41,17 @@ std::string IntToStr(std::int64_t term);
 Quotient divideTerms(std::int64_t dividend, std::int64_t divisor);
 std::string_view floatErrorMessage(FloatError error);
 
+// The 18-digit decimal scaling behind the ratio text: |v| is about
+// digits * 10^(exponent - 18), with digits below 10^18 and exponent the
+// number of digits before the decimal point. Each step rounds to a 64-bit
+// significand, and the integer rounding happens twice, both ties to even.
+// Valid for magnitudes from 2^-64 to 2^64, which covers every ratio of terms.
+struct ScaledDecimal {
+    int exponent = 0;
+    std::uint64_t digits = 0;
+};
+ScaledDecimal scaledDecimal(const Extended& value);
+
 // Ratio text for the format "0.0000000000000000000": at most 18 significant
 // digits, nineteen decimals, or the exponent form for 10^18 and above.
 // decimalSeparator is one UTF-16 character.

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#include "morvane/row_list.h"
+
+namespace morvane {
+
+void RowList::endUpdate() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0)
+        ++redrawCount_;
+}
+
+int RowList::addRow() {
+    rows_.emplace_back();
+    return count() - 1;
+}
+
+void RowList::addCell(int row, std::string_view text) {
+    rows_.at(static_cast<std::size_t>(row)).emplace_back(text);
+}
+
+void RowList::deleteRow(int row) {
+    rows_.at(static_cast<std::size_t>(row)); // throws on a row that does not exist
+    rows_.erase(rows_.begin() + row);
+}
+
+} // namespace morvane

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: MIT
+#include "morvane/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+using namespace morvane;
+
+namespace {
+
+constexpr std::int64_t maxTerm = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t minTerm = std::numeric_limits<std::int64_t>::min();
+
+std::string ratioText(std::int64_t dividend, std::int64_t divisor, char16_t separator = u'.') {
+    const Quotient q = divideTerms(dividend, divisor);
+    return q.value ? FormatFloat(*q.value, separator) : "<failed>";
+}
+
+struct RatioCase {
+    std::int64_t dividend;
+    std::int64_t divisor;
+    const char* text;
+};
+
+void expectRatios(std::initializer_list<RatioCase> cases) {
+    for (const RatioCase& c : cases)
+        EXPECT_EQ(ratioText(c.dividend, c.divisor), c.text) << c.dividend << " / " << c.divisor;
+}
+
+} // namespace
+
+TEST(RatioText, FixedPointLayout) {
+    expectRatios({
+        {1, 1, "1.0000000000000000000"},
+        {3, 2, "1.5000000000000000000"},
+        {5, 3, "1.6666666666666666700"},
+        {8, 5, "1.6000000000000000000"},
+        {2, 3, "0.6666666666666666670"},
+        {100, 7, "14.2857142857142857000"},
+        {1, 100, "0.0100000000000000000"},
+        {7540113804746346429, 4660046610375530309, "1.6180339887498948500"},
+        {4866752642924153522, 2015874949414289041, "2.4142135623730950500"},
+    });
+}
+
+TEST(RatioText, SignsAndZero) {
+    expectRatios({
+        {0, 7, "0.0000000000000000000"},
+        {0, -7, "0.0000000000000000000"}, // negative zero prints without a minus
+        {-5, 3, "-1.6666666666666666700"},
+        {2, -3, "-0.6666666666666666670"},
+        {-8, -5, "1.6000000000000000000"},
+    });
+}
+
+// The product lands exactly on a half and goes to the even neighbour, where a
+// correctly rounded conversion would go up or down the other way.
+TEST(RatioText, TwoStageRoundingToEven) {
+    expectRatios({
+        {93, 11, "8.4545454545454545400"},
+        {1, 19, "0.0526315789473684210"},
+        {7048, 1584, "4.4494949494949495000"},
+    });
+}
+
+TEST(RatioText, TinyValuesKeepOnlyNineteenDecimals) {
+    expectRatios({
+        {1, maxTerm, "0.0000000000000000001"},
+        {1, minTerm, "-0.0000000000000000001"},
+        {1, 1000000000, "0.0000000010000000000"},
+        {2, 3000000000000000000, "0.0000000000000000007"},
+        {1, 3000000000000000000, "0.0000000000000000003"},
+        {1, 2000000000000000000, "0.0000000000000000005"},
+        {1, 4000000000000000000, "0.0000000000000000003"}, // 2.5e-19 rounds half up
+        {999999999, 1000000000000000000, "0.0000000009999999990"},
+        {2, 3000000000, "0.0000000006666666667"},
+        // Sixteen nines and a five: the carry runs out of the first digit.
+        {20000000000000, 20000000000000001, "0.0010000000000000000"},
+    });
+}
+
+TEST(RatioText, ExponentFormFromTenToTheEighteen) {
+    expectRatios({
+        {maxTerm, 1, "9.22337203685478E18"},
+        {1000000000000000000, 1, "1E18"},
+        {minTerm, 1, "-9.22337203685478E18"},
+        {999999999999999999, 1, "999999999999999999.0000000000000000000"},
+        {2000000000000000000, 1, "2E18"},
+    });
+}
+
+TEST(RatioText, DecimalSeparator) {
+    EXPECT_EQ(ratioText(5, 3, u','), "1,6666666666666666700");
+    EXPECT_EQ(ratioText(maxTerm, 1, u','), "9,22337203685478E18");
+    EXPECT_EQ(ratioText(1000000000000000000, 1, u','), "1E18");
+    EXPECT_EQ(ratioText(1, 2, u'\u066B'), "0\u066B5000000000000000000");
+}
+
+TEST(RatioText, DivisionByZeroFails) {
+    const Quotient overZero = divideTerms(5, 0);
+    ASSERT_FALSE(overZero.value);
+    EXPECT_EQ(floatErrorMessage(overZero.error), "Floating point division by zero");
+    const Quotient zeroOverZero = divideTerms(0, 0);
+    ASSERT_FALSE(zeroOverZero.value);
+    EXPECT_EQ(floatErrorMessage(zeroOverZero.error), "Invalid floating point operation");
+}
+
+TEST(DecimalSeparatorRule, OneCharacterOrPoint) {
+    EXPECT_EQ(decimalSeparatorFrom(u","), u',');
+    EXPECT_EQ(decimalSeparatorFrom(u"\u066B"), u'\u066B');
+    EXPECT_EQ(decimalSeparatorFrom(u""), u'.');
+    EXPECT_EQ(decimalSeparatorFrom(u",,"), u'.');
+    EXPECT_EQ(decimalSeparatorFrom(u"\xD800"), u'.');
+
+    EXPECT_EQ(decimalSeparatorFromUtf8(","), u',');
+    EXPECT_EQ(decimalSeparatorFromUtf8("\u066B"), u'\u066B');
+    EXPECT_EQ(decimalSeparatorFromUtf8("\u2396"), u'\u2396');
+    EXPECT_EQ(decimalSeparatorFromUtf8(""), u'.');
+    EXPECT_EQ(decimalSeparatorFromUtf8("ab"), u'.');
+    EXPECT_EQ(decimalSeparatorFromUtf8("\xC3"), u'.');             // cut short
+    EXPECT_EQ(decimalSeparatorFromUtf8("\xED\xA0\x80"), u'.');     // a surrogate
+    EXPECT_EQ(decimalSeparatorFromUtf8("\xF0\x9F\x98\x80"), u'.'); // outside the basic plane
+}
+
+struct StartTextCase {
+    const char* text;
+    std::int32_t value;
+};
+
+class StartTextAccepted : public testing::TestWithParam<StartTextCase> {};
+
+TEST_P(StartTextAccepted, Converts) {
+    const auto value = StrToInt(GetParam().text);
+    ASSERT_TRUE(value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(*value, GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimal, StartTextAccepted,
+                         testing::Values(StartTextCase{"0", 0}, StartTextCase{"007", 7},
+                                         StartTextCase{"  12", 12}, StartTextCase{"+5", 5},
+                                         StartTextCase{"-5", -5}, StartTextCase{"-0", 0},
+                                         StartTextCase{"2147483647", 2147483647},
+                                         StartTextCase{"-2147483648", -2147483647 - 1},
+                                         StartTextCase{"000000000000002147483647", 2147483647}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Hexadecimal, StartTextAccepted,
+    testing::Values(StartTextCase{"$1F", 31}, StartTextCase{"x1f", 31}, StartTextCase{"X1F", 31},
+                    StartTextCase{"0x1F", 31}, StartTextCase{"0X1f", 31},
+                    StartTextCase{"$000000001", 1}, StartTextCase{"$FFFFFFFF", -1},
+                    StartTextCase{"-$FFFFFFFF", 1}, StartTextCase{"$7FFFFFFF", 2147483647},
+                    StartTextCase{"$80000000", -2147483647 - 1},
+                    StartTextCase{"-$80000000", -2147483647 - 1}, StartTextCase{"-$10", -16},
+                    StartTextCase{" +0x10", 16}, StartTextCase{"$0", 0}));
+
+class StartTextRejected : public testing::TestWithParam<const char*> {};
+
+TEST_P(StartTextRejected, Fails) {
+    EXPECT_FALSE(StrToInt(GetParam())) << '"' << GetParam() << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Malformed, StartTextRejected,
+                         testing::Values("", "   ", "+", "-", "$", "0x", "x", "- 5", "\t5", "12 ",
+                                         "1e3", "1.5", "1,000", "0$1", "12a", "+-5", "--5", "$-5",
+                                         "\xC2\xA0"
+                                         "5",
+                                         "\xD9\xA5", "0xx1", "$G", "5\n"));
+
+INSTANTIATE_TEST_SUITE_P(OutOfRange, StartTextRejected,
+                         testing::Values("2147483648", "-2147483649", "99999999999",
+                                         "99999999999999999999999", "$100000000", "-$100000000",
+                                         "0x123456789"));
+
+TEST(StartTextMessage, NamesTheWholeText) {
+    EXPECT_EQ(convertErrorMessage("12a"), "''12a'' is not a valid integer value");
+    EXPECT_EQ(convertErrorMessage(""), "'''' is not a valid integer value");
+    EXPECT_EQ(convertErrorMessage("  12 "), "''  12 '' is not a valid integer value");
+}
+
+TEST(TermText, PlainDecimal) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-1), "-1");
+    EXPECT_EQ(IntToStr(1234567), "1234567");
+    EXPECT_EQ(IntToStr(maxTerm), "9223372036854775807");
+    EXPECT_EQ(IntToStr(minTerm), "-9223372036854775808");
+}
+
+TEST(ErrorReportText, ClosingFullStop) {
+    EXPECT_EQ(errorReportText("Floating point division by zero"),
+              "Floating point division by zero.");
+    EXPECT_EQ(errorReportText("Already closed."), "Already closed.");
+    EXPECT_EQ(errorReportText("ends in 7"), "ends in 7.");
+    EXPECT_EQ(errorReportText("ends in a space "), "ends in a space ");
+    EXPECT_EQ(errorReportText("ends in -"), "ends in -");
+    EXPECT_EQ(errorReportText("ends in /"), "ends in /.");
+    EXPECT_EQ(errorReportText("\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"),
+              "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D.");
+    EXPECT_EQ(errorReportText(""), "");
+}
