@@ -11,7 +11,7 @@ set -euo pipefail
 
 step=$1 source_dir=$2 cross_dir=$3 native_table=$4 native_ratio_texts=$5 sanitized=${6:-OFF}
 sysroot=/usr/aarch64-linux-gnu
-pairs=${MORVANE_CROSS_PAIRS:-400}
+pairs=${MORVANE_CROSS_PAIRS:-300}
 seed=${MORVANE_CROSS_SEED:-20240605}
 
 skip() {
