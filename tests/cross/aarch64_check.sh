@@ -84,7 +84,7 @@ next_text() { # sets text
     esac
 }
 kinds=(phi root2 root3 root4 root5 root6)
-separators=('' --decimal-separator=, --decimal-separator=٫ --decimal-separator=.)
+separators=('' --decimal-separator=, --decimal-separator=٫ --decimal-separator=. --csv)
 firsts=() seconds=() options=()
 for ((i = 0; i < pairs; i++)); do
     next_text
