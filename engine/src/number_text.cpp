@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 
 namespace morvane {
 
@@ -164,59 +165,83 @@ namespace {
 struct DecimalForm {
     int exponent = 0; // N: digits before the decimal point
     bool negative = false;
-    std::string digits; // at most 18, no trailing zeros, empty for zero
+    int length = 0; // at most 18, no trailing zeros, 0 for zero
+    char digits[18]{};
 };
 
+// Two independent halves of nine digits, two digits a step: the digit
+// string is written for every row, so its dependency chain is kept short.
+void writeEighteenDigits(char* out, std::uint64_t value) {
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    auto high = static_cast<std::uint32_t>(value / 1'000'000'000);
+    auto low = static_cast<std::uint32_t>(value % 1'000'000'000);
+    for (int i = 7; i > 0; i -= 2) {
+        const std::uint32_t highPair = high % 100, lowPair = low % 100;
+        high /= 100;
+        low /= 100;
+        out[i] = pairs[2 * highPair];
+        out[i + 1] = pairs[2 * highPair + 1];
+        out[9 + i] = pairs[2 * lowPair];
+        out[9 + i + 1] = pairs[2 * lowPair + 1];
+    }
+    out[0] = static_cast<char>('0' + high);
+    out[9] = static_cast<char>('0' + low);
+}
+
+// Built in place, without allocating: a ratio text is made for every row.
 DecimalForm decimalForm(const Extended& v, bool exponentForm) {
     DecimalForm form;
     if (v.isZero())
         return form;
     const ScaledDecimal scaled = scaledDecimal(v);
     int n = scaled.exponent;
-    std::string digits = std::to_string(scaled.digits);
-    digits.insert(0, 18 - digits.size(), '0');
+    char* digits = form.digits;
+    writeEighteenDigits(digits, scaled.digits);
 
     // Fixed point keeps what fits in nineteen decimals; the exponent form 15.
     const int p = exponentForm ? 15 : std::min(n + 19, 18);
     if (p < 0)
         return form;
-    if (p < 18) {
-        const bool carry = digits[static_cast<std::size_t>(p)] >= '5';
-        digits.resize(static_cast<std::size_t>(p));
-        if (carry) {
-            int i = p - 1;
-            for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
-                digits[static_cast<std::size_t>(i)] = '0';
-            if (i >= 0) {
-                ++digits[static_cast<std::size_t>(i)];
-            } else {
-                digits.assign(1, '1');
-                ++n;
-            }
+    int length = p;
+    if (p < 18 && digits[p] >= '5') {
+        int i = p - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            length = 1;
+            ++n;
         }
     }
-    while (!digits.empty() && digits.back() == '0')
-        digits.pop_back();
-    if (digits.empty())
+    while (length > 0 && digits[length - 1] == '0')
+        --length;
+    if (length == 0)
         return form;
     form.exponent = n;
     form.negative = v.negative;
-    form.digits = std::move(digits);
+    form.length = length;
     return form;
 }
 
-void appendUtf8(std::string& out, char16_t c) {
+// Writes c as UTF-8 at out and returns the end.
+char* putUtf8(char* out, char16_t c) {
     const auto code = static_cast<unsigned>(c);
     if (code < 0x80) {
-        out += static_cast<char>(code);
+        *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
+    return out;
 }
 
 bool isSurrogate(char32_t c) {
@@ -288,19 +313,8 @@ std::string convertErrorMessage(std::string_view text) {
 }
 
 std::string IntToStr(std::int64_t term) {
-    const bool negative = term < 0;
-    std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
     char buffer[24];
-    char* end = buffer + sizeof buffer;
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (negative)
-        *--p = '-';
-    return std::string(p, end);
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, term).ptr);
 }
 
 Quotient divideTerms(std::int64_t dividend, std::int64_t divisor) {
@@ -324,43 +338,45 @@ std::string_view floatErrorMessage(FloatError error) {
 }
 
 std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
+    // The longest text: "-", 18 integer digits, a 3-byte separator, 19 decimals.
+    char text[48];
+    char* out = text;
     DecimalForm form = decimalForm(value, false);
-    std::string text;
     if (form.exponent > 18) {
         // Exponent form: too large for the fixed-point format.
         form = decimalForm(value, true);
         if (form.negative)
-            text += '-';
-        text += form.digits[0];
-        if (form.digits.size() > 1) {
-            appendUtf8(text, decimalSeparator);
-            text.append(form.digits, 1);
+            *out++ = '-';
+        *out++ = form.digits[0];
+        if (form.length > 1) {
+            out = putUtf8(out, decimalSeparator);
+            out = std::copy(form.digits + 1, form.digits + form.length, out);
         }
-        text += 'E';
-        text += std::to_string(form.exponent - 1);
-        return text;
+        *out++ = 'E';
+        return std::string(text, out) + std::to_string(form.exponent - 1);
     }
     if (form.negative)
-        text += '-';
+        *out++ = '-';
     const int n = form.exponent;
-    const auto digitCount = static_cast<int>(form.digits.size());
+    const char* digits = form.digits;
+    const int length = form.length;
     if (n >= 1) {
-        text.append(form.digits, 0, static_cast<std::size_t>(std::min(n, digitCount)));
-        text.append(static_cast<std::size_t>(std::max(0, n - digitCount)), '0');
+        out = std::copy(digits, digits + std::min(n, length), out);
+        out = std::fill_n(out, std::max(0, n - length), '0');
     } else {
-        text += '0';
+        *out++ = '0';
     }
-    appendUtf8(text, decimalSeparator);
-    std::string decimals;
+    out = putUtf8(out, decimalSeparator);
+    char* const decimals = out;
     if (n >= 0) {
-        if (digitCount > n)
-            decimals.append(form.digits, static_cast<std::size_t>(n));
+        if (length > n)
+            out = std::copy(digits + n, digits + length, out);
     } else {
-        decimals.append(static_cast<std::size_t>(-n), '0');
-        decimals += form.digits;
+        out = std::fill_n(out, -n, '0');
+        out = std::copy(digits, digits + length, out);
     }
-    decimals.resize(19, '0');
-    return text + decimals;
+    out = std::fill_n(out, 19 - (out - decimals), '0');
+    return std::string(text, out);
 }
 
 char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol) {

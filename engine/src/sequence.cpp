@@ -3,6 +3,7 @@
 
 #include "morvane/number_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace morvane {
@@ -40,11 +41,13 @@ std::int64_t wrappingAdd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
+// At most six formula pieces (skRoot6); held in place, as a row is built per term.
 struct Row {
     std::int64_t dividend;
     std::int64_t divisor;
     std::int64_t termColumn;
-    std::vector<std::int64_t> formula;
+    std::array<std::int64_t, 6> formula;
+    std::size_t pieces;
 };
 
 Row rowOf(const KindRule& rule, std::size_t k) {
@@ -53,9 +56,10 @@ Row rowOf(const KindRule& rule, std::size_t k) {
         row.dividend = AV[k];
         row.divisor = AV[k - 1];
         row.termColumn = AV[k];
-        row.formula.assign(static_cast<std::size_t>(rule.previous), AV[k - 1]);
-        row.formula.insert(row.formula.end(), static_cast<std::size_t>(rule.beforePrevious),
-                           AV[k - 2]);
+        const auto previous = static_cast<std::size_t>(rule.previous);
+        row.pieces = previous + static_cast<std::size_t>(rule.beforePrevious);
+        std::fill_n(row.formula.begin(), previous, AV[k - 1]);
+        std::fill(row.formula.begin() + previous, row.formula.begin() + row.pieces, AV[k - 2]);
         return row;
     }
     // Ratio and term column switch at k = 4, the formula one row earlier.
@@ -64,15 +68,17 @@ Row rowOf(const KindRule& rule, std::size_t k) {
     row.divisor = reachesBack ? AV[k - 3] : AV[k - 1];
     row.termColumn = reachesBack ? wrappingAdd(AV[k], AV[k - 3]) : AV[k];
     row.formula = {AV[k], k >= 3 ? AV[k - 3] : AV[k - 1]};
+    row.pieces = 2;
     return row;
 }
 
-std::string formulaText(const std::vector<std::int64_t>& pieces) {
+std::string formulaText(const Row& row) {
     std::string text;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    text.reserve(row.pieces * 21);
+    for (std::size_t i = 0; i < row.pieces; ++i) {
         if (i > 0)
             text += '+';
-        text += IntToStr(pieces[i]);
+        text += IntToStr(row.formula[i]);
     }
     return text;
 }
@@ -137,7 +143,7 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
         }
         list.addCell(itm, FormatFloat(*ratio.value, decimalSeparator));
         list.addCell(itm, IntToStr(row.termColumn));
-        list.addCell(itm, formulaText(row.formula));
+        list.addCell(itm, formulaText(row));
 
         if (X > rule.rowCap || AV[k] < 0)
             break;
