@@ -6,8 +6,8 @@
 # sanitizer build.
 set -euo pipefail
 
-fuzzer=$1 source_dir=$2 fuzz_dir=$3 sanitized=${4:-OFF}
-seconds=${MORVANE_FUZZ_SECONDS:-60}
+fuzzer=$1 source_dir=$(realpath "$2") fuzz_dir=$(realpath -m "$3") sanitized=${4:-OFF}
+seconds=${MORVANE_FUZZ_SECONDS:-60} # 0: until stopped
 clangxx=${MORVANE_FUZZ_CXX:-clang++-14}
 
 skip() {
@@ -38,4 +38,4 @@ corpus=$fuzz_dir/corpus/$fuzzer
 mkdir -p "$corpus" "$fuzz_dir/crashes"
 cd "$fuzz_dir/crashes"
 exec "$fuzz_dir/bin/${fuzzer}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
-    -print_final_stats=1 "$corpus" "$source_dir/tests/fuzz/corpus/$fuzzer"
+    -print_final_stats=1 ${MORVANE_FUZZ_FLAGS:-} "$corpus" "$source_dir/tests/fuzz/corpus/$fuzzer"
