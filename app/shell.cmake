@@ -18,6 +18,8 @@ qt_add_resources(morvane_shell icons PREFIX /icons BASE ${MORVANE_PACKAGING}/ico
 
 qt_add_executable(Morvane main.cpp)
 target_link_libraries(Morvane PRIVATE morvane_shell)
+# The tests read the ID from here.
+set_target_properties(Morvane PROPERTIES MORVANE_APP_ID ${MORVANE_APP_ID})
 
 # Installed layout: the program with a lower-case link, the desktop entry, the
 # icon in the hicolor theme and the AppStream metainfo, all under one ID.
