@@ -97,6 +97,7 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
         step = QStringLiteral("creating the main window");
         Form1 = new TForm1;
         Form1->setObjectName(QStringLiteral("Form1"));
+        themes.applyActive(Form1);
     } catch (const std::exception& error) {
         reportStartupFailure(applicationErrorText(error, moduleName, step));
         return 1;

@@ -3,7 +3,6 @@
 
 #include "startup_error.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -98,11 +97,16 @@ QStringList ThemeRegistry::names() const {
     return names;
 }
 
+void ThemeRegistry::applyActive(QWidget* window) const {
+    if (active_)
+        window->setStyleSheet(active_->styleSheet);
+}
+
 bool trySetTheme(ThemeRegistry& registry, const QString& name, bool showErrorDialog) {
     if (!registry.discovered())
         registry.discover();
     if (const Theme* theme = registry.find(name)) {
-        qApp->setStyleSheet(theme->styleSheet);
+        registry.setActive(theme);
         return true;
     }
     if (showErrorDialog) {

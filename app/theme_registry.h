@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <optional>
 #include <vector>
@@ -41,15 +42,23 @@ class ThemeRegistry {
     const Theme* find(const QString& name) const;
     QStringList names() const;
 
+    // The theme that windows get when they are built; none means the default look.
+    const Theme* active() const { return active_; }
+    void setActive(const Theme* theme) { active_ = theme; }
+    // Draws a window built since in the active theme. The sheet goes on the
+    // finished window rather than on the application: under an application
+    // sheet Qt stops controls from inheriting their parents' fonts, and the
+    // window's fields take their font from their bar.
+    void applyActive(QWidget* window) const;
+
   private:
     QString folder_;
     std::vector<Theme> themes_;
+    const Theme* active_ = nullptr;
     bool discovered_ = false;
 };
 
-// Makes the named theme the look of the main window and everything in it
-// (its selectors are scoped to the window, so message boxes keep the plain
-// look). Discovers the themes first if that is still pending. When no theme
-// has that name, shows the "not found" dialog if asked to, keeps the default
-// look and returns false.
+// Makes the named theme the active one, discovering the themes first if that
+// is still pending. When no theme has that name, shows the "not found" dialog
+// if asked to, keeps the default look and returns false.
 bool trySetTheme(ThemeRegistry& registry, const QString& name, bool showErrorDialog);

@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -77,6 +79,7 @@ struct MainWindowShape {
 
     MainWindowShape() {
         form.setObjectName(QStringLiteral("Form1"));
+        form.setLayoutDirection(Qt::RightToLeft);
         form.menuBar()->addMenu(QStringLiteral("פעולות"))->addAction(QStringLiteral("נקה תוצאות"));
         auto* client = new QWidget;
         client->setObjectName(QStringLiteral("Panel3"));
@@ -98,13 +101,15 @@ struct MainWindowShape {
         layout->addWidget(bottomBar);
         form.setCentralWidget(client);
         label->setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
-        edit->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
+        // The field takes its font from its bar, as the start fields do.
+        topBar->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
         list->setFont(QFont(QStringLiteral("DejaVu Serif"), 18));
         bottomBar->setFont(QFont(QStringLiteral("DejaVu Sans"), 16));
         form.resize(640, 400);
     }
 
     QList<QWidget*> controls() const { return {form.menuBar(), list, label, edit, bottomBar}; }
+    QList<QWidget*> inheritingFonts() const { return {form.menuBar(), edit, list->header()}; }
 };
 
 QImage messageBoxOf(QWidget* owner) {
@@ -120,8 +125,6 @@ class ThemeRegistryTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { qApp->setStyleSheet(QString()); }
-
     void lookup_data();
     void lookup();
     void brokenFiles_data();
@@ -165,7 +168,8 @@ void ThemeRegistryTest::lookup() {
     QCOMPARE(result, found);
     if (found) {
         QVERIFY(!box.shown);
-        QCOMPARE(qApp->styleSheet(), QString::fromUtf8(sampleSheet));
+        QVERIFY(registry.active());
+        QCOMPARE(registry.active()->styleSheet, QString::fromUtf8(sampleSheet));
         return;
     }
     QVERIFY(box.shown);
@@ -173,7 +177,7 @@ void ThemeRegistryTest::lookup() {
     QCOMPARE(box.text, QStringLiteral("Style '%1' not found").arg(requested));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("&Close")});
-    QVERIFY2(qApp->styleSheet().isEmpty(), "start-up goes on in the default look");
+    QVERIFY2(!registry.active(), "start-up goes on in the default look");
 
     // Without the dialog, only the result tells.
     ThemeRegistry quiet(folder->path());
@@ -226,7 +230,7 @@ void ThemeRegistryTest::brokenFiles() {
     }
     // The files that could be read are registered all the same.
     QCOMPARE(registry.names(), registered);
-    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(!registry.active());
 }
 
 void ThemeRegistryTest::shippedThemeIsAquaGraphite() {
@@ -236,36 +240,40 @@ void ThemeRegistryTest::shippedThemeIsAquaGraphite() {
     QVERIFY(watchForMessageBox([&] {
                 QVERIFY(trySetTheme(registry, QStringLiteral("Aqua Graphite"), true));
             }).shown == false);
-    QVERIFY(qApp->styleSheet().contains(QLatin1String("#Form1")));
+    QVERIFY(registry.active()->styleSheet.contains(QLatin1String("#Form1")));
 }
 
 // The theme colours the main window and what is in it, keeps the fonts the
-// window chose, and leaves message boxes owned by the window in the plain look.
+// window chose or inherited, and leaves message boxes owned by the window in
+// the plain look. As at start-up, the theme is chosen before the window is
+// built and drawn on it once built; a window built without it is the yardstick.
 void ThemeRegistryTest::themeReachesTheWindowButNotItsMessageBoxes() {
-    MainWindowShape window;
-    window.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-
-    QList<QImage> plainControls;
-    QList<QFont> plainFonts;
-    for (QWidget* control : window.controls()) {
-        plainControls << control->grab().toImage();
-        plainFonts << control->font();
-    }
-    const QImage plainBox = messageBoxOf(&window.form);
+    MainWindowShape plain;
+    plain.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain.form));
 
     ThemeRegistry registry;
     QVERIFY(trySetTheme(registry, QStringLiteral("Aqua Graphite"), false));
-    QApplication::processEvents();
+    MainWindowShape themed;
+    registry.applyActive(&themed.form);
+    themed.form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&themed.form));
 
-    const QList<QWidget*> controls = window.controls();
-    for (qsizetype i = 0; i < controls.size(); ++i) {
-        QWidget* control = controls[i];
-        QVERIFY2(control->grab().toImage() != plainControls[i],
+    const QList<QWidget*> plainControls = plain.controls();
+    const QList<QWidget*> themedControls = themed.controls();
+    for (qsizetype i = 0; i < themedControls.size(); ++i) {
+        QWidget* control = themedControls[i];
+        QVERIFY2(control->grab().toImage() != plainControls[i]->grab().toImage(),
                  qPrintable(QStringLiteral("not themed: ") + control->metaObject()->className()));
-        QCOMPARE(control->font(), plainFonts[i]);
+        QCOMPARE(control->font(), plainControls[i]->font());
     }
-    QVERIFY2(messageBoxOf(&window.form) == plainBox, "a message box took the theme");
+    for (const QWidget* control : themed.inheritingFonts())
+        QCOMPARE(control->font(), control->parentWidget()->font());
+    QVERIFY2(messageBoxOf(&themed.form) == messageBoxOf(&plain.form),
+             "a message box took the theme");
+
+    QDir().mkpath(QStringLiteral(MORVANE_ARTIFACTS));
+    themed.form.grab().save(QStringLiteral(MORVANE_ARTIFACTS "/theme-on-window-shape.png"));
 }
 
 QTEST_MAIN(ThemeRegistryTest)
