@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -15,7 +17,14 @@ void ListViewItems::beginUpdate() {
 void ListViewItems::endUpdate() {
     Q_ASSERT(updateCount_ > 0);
     if (updateCount_ > 0 && --updateCount_ == 0)
-        view_.setUpdatesEnabled(true);
+        view_.endUpdates();
+}
+
+void ResultListView::endUpdates() {
+    // Lay the new rows out while updates are still off, so that the one
+    // update below is the only redraw.
+    executeDelayedItemsLayout();
+    setUpdatesEnabled(true);
 }
 
 void ListViewItems::clear() {
@@ -104,22 +113,38 @@ void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {
 
 void ResultListView::nudgeWidth(int width) {
     // Rows added since the last layout decide whether the scroll bar shows;
-    // the resize below then places it before the column is fitted.
+    // the resizes below then place it. The column is fitted once, at the
+    // end: a fit to the passing width would only cost a second redraw.
     executeDelayedItemsLayout();
-    resize(width, height());
-    if (QWidget* parent = parentWidget(); parent && parent->layout()) {
-        parent->layout()->invalidate();
-        parent->layout()->activate();
+    {
+        const QScopedValueRollback<bool> holdFit(holdFormulaFit_, true);
+        resize(width, height());
+        if (QWidget* parent = parentWidget(); parent && parent->layout()) {
+            parent->layout()->invalidate();
+            parent->layout()->activate();
+        }
     }
+    fitFormulaColumn();
 }
 
 void ResultListView::fitFormulaColumn() {
+    if (holdFormulaFit_)
+        return;
     const QHeaderView* columns = header();
     const int others = columns->sectionSize(CaptionColumn) + columns->sectionSize(RatioColumn) +
                        columns->sectionSize(TermColumn);
-    const int fitted = viewport()->width() - others;
-    header()->resizeSection(FormulaColumn,
-                            std::max(fitted, columns->sectionSizeHint(FormulaColumn)));
+    const int rest = viewport()->width() - others;
+    const int fitted = rest >= 0 ? rest : columns->sectionSizeHint(FormulaColumn);
+    if (fitted == columns->sectionSize(FormulaColumn))
+        return;
+    // The fit follows a size change that redraws the whole viewport anyway;
+    // the view's own answer to a column resize would redraw it a second
+    // time from a timer, so only its scroll bar update is kept.
+    {
+        const QSignalBlocker quiet(header());
+        header()->resizeSection(FormulaColumn, fitted);
+    }
+    updateGeometries();
 }
 
 void ResultListView::resizeEvent(QResizeEvent* event) {

@@ -40,7 +40,6 @@ class NumberCellDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-  protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
@@ -64,9 +63,13 @@ class ResultListView : public QTreeWidget {
     // bar that new rows need included.
     void nudgeWidth(int width);
 
-    // The formula column gets the client width less the other columns, or at
-    // least the width of its caption (then the list scrolls sideways).
+    // The formula column gets the client width less the other columns. When
+    // they do not fit, it keeps room for its caption and the list scrolls
+    // sideways, the fixed columns keeping their widths.
     void fitFormulaColumn();
+
+    // Closes the update bracket: lays out and redraws the list once.
+    void endUpdates();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -76,4 +79,5 @@ class ResultListView : public QTreeWidget {
     void keepFixedWidth(int logicalIndex, int newSize);
 
     ListViewItems items_{*this};
+    bool holdFormulaFit_ = false;
 };
