@@ -108,6 +108,17 @@ class TestWindowLayout : public QObject {
         }
     }
 
+    // F10 opens the first menu from the keyboard, wherever the focus is.
+    void menuFromKeyboard() {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->Edit1->setFocus();
+        QTest::keyClick(window->Edit1, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), window->N1);
+        window->N1->close();
+        QCOMPARE(window->Edit1->text(), QStringLiteral("0"));
+    }
+
     void accessibleNames() {
         for (QWidget* widget : QList<QWidget*>{window->Edit1, window->Edit2, window->FLV,
                                                window->MainMenu1, window->N1, window->N3})
