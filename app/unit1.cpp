@@ -1,9 +1,255 @@
 // SPDX-License-Identifier: MIT
 #include "unit1.h"
 
+#include "error_report.h"
+#include "key_filter.h"
+#include "morvane/number_text.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <stdexcept>
+
 TForm1* Form1 = nullptr;
 
+namespace {
+
+constexpr int clientWidth = 1115;
+constexpr int clientHeight = 761;
+constexpr int topBarHeight = 25;
+constexpr int bottomBarHeight = 50;
+constexpr int fieldWidth = 100;
+constexpr int fieldHeight = 23;
+
+// The window's faces are not on Linux. Naming them still lets fontconfig pick
+// its substitute for Hebrew; the family is never left empty, since an empty
+// one resolves to a symbol font that draws digits as dingbats.
+QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Widget> Widget* named(Widget* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("חישוב יחסי גדילה דינאמיים"));
     setLayoutDirection(Qt::RightToLeft);
+    setFont(faceFont(QStringLiteral("Tahoma"), 11));
+
+    Panel3 = named(new QFrame(this), "Panel3");
+    setCentralWidget(Panel3);
+    FLV = named(new ResultListView(Panel3), "FLV");
+    FLV->setFont(faceFont(QStringLiteral("EFT_NewLetter"), 24));
+    FLV->setAccessibleName(QStringLiteral("תוצאות"));
+    buildTopBar();
+    buildBottomBar();
+
+    auto* layout = new QVBoxLayout(Panel3);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel4);
+    layout->addWidget(FLV, 1);
+    layout->addWidget(Panel1);
+    setTabOrder(FLV, Edit1);
+    setTabOrder(Edit1, Edit2);
+
+    buildMenu();
+    resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
+    readDecimalSeparator();
+}
+
+void TForm1::buildTopBar() {
+    Panel4 = named(new QFrame(Panel3), "Panel4");
+    Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel4->setLineWidth(1);
+    Panel4->setFixedHeight(topBarHeight);
+    Panel4->setFont(faceFont(QStringLiteral("EFT_NewLetter"), 19, true));
+
+    // Packed at the left end of the bar inside its bevel, not mirrored: read
+    // from the right, the label comes first, then Edit2, then Edit1.
+    const auto makeField = [this](const char* name, const QString& text, const QString& spoken) {
+        auto* field = named(new QLineEdit(text, Panel4), name);
+        field->setFrame(false);
+        field->setMaxLength(std::numeric_limits<int>::max());
+        field->setAccessibleName(spoken);
+        // Digits read left to right, against the right edge.
+        field->setLayoutDirection(Qt::LeftToRight);
+        field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        return field;
+    };
+    Edit1 = makeField("Edit1", QStringLiteral("0"), QStringLiteral("האיבר הראשון ברצף"));
+    Edit2 = makeField("Edit2", QStringLiteral("1"), QStringLiteral("האיבר השני ברצף"));
+    Edit1->setGeometry(1, 1, fieldWidth, fieldHeight);
+    Edit2->setGeometry(1 + fieldWidth, 1, fieldWidth, fieldHeight);
+
+    Label1 = named(new QLabel(QStringLiteral("התחל רצף:"), Panel4), "Label1");
+    Label1->setFont(faceFont(QStringLiteral("EFT_NewLwtter Heavy"), 19));
+    Label1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    Label1->setGeometry(1 + 2 * fieldWidth, 1, Label1->sizeHint().width(), fieldHeight);
+
+    auto* filter = new KeyPressFilter(
+        [this](QObject* sender, QChar& key) { Edit2KeyPress(sender, key); }, this);
+    filter->watch(Edit1);
+    filter->watch(Edit2);
+}
+
+void TForm1::buildBottomBar() {
+    Panel1 =
+        named(new QLabel(QStringLiteral("© כל הזכויות שמורות למפתחי Morvane"), Panel3), "Panel1");
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel1->setFixedHeight(bottomBarHeight);
+    Panel1->setFont(faceFont(QStringLiteral("EFT_NewLetterType Light"), 21));
+
+    // Hidden: the menu items carry their commands.
+    const auto makeButton = [this](const char* name, const QString& caption) {
+        auto* button = named(new QToolButton(Panel1), name);
+        button->setText(caption);
+        button->setFont(faceFont(QStringLiteral("EFT_NewLetter"), 15, true));
+        button->setFixedSize(190, bottomBarHeight);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+        return button;
+    };
+    SpeedButton1 = makeButton("SpeedButton1", QStringLiteral("מצע איברים (פיבונצ'י - פי)"));
+    SpeedButton2 = makeButton("SpeedButton2", QStringLiteral("מצע איברים (פל :שורש 2)"));
+    SpeedButton3 = makeButton("SpeedButton3", QStringLiteral("מצע איברים (שורש 3)"));
+    SpeedButton4 = makeButton("SpeedButton4", QStringLiteral("מצע איברים (שורש 6)"));
+    SpeedButton5 = makeButton("SpeedButton5", QStringLiteral("מצע איברים (שורש 4:בינארי)"));
+    SpeedButton6 = makeButton("SpeedButton6", QStringLiteral("מצע איברים (שורש 5)"));
+    bind(SpeedButton1, &TForm1::SpeedButton1Click);
+    bind(SpeedButton2, &TForm1::SpeedButton2Click);
+    bind(SpeedButton3, &TForm1::SpeedButton3Click);
+    bind(SpeedButton4, &TForm1::SpeedButton4Click);
+    bind(SpeedButton5, &TForm1::SpeedButton5Click);
+    bind(SpeedButton6, &TForm1::SpeedButton6Click);
+}
+
+void TForm1::buildMenu() {
+    MainMenu1 = named(menuBar(), "MainMenu1");
+    MainMenu1->setAccessibleName(QStringLiteral("תפריט ראשי"));
+    N1 = named(MainMenu1->addMenu(QStringLiteral("פעולות")), "N1");
+    N2 = named(N1->addAction(QStringLiteral("נקה תוצאות")), "N2");
+    N3 = named(MainMenu1->addMenu(QStringLiteral("מצע איברים")), "N3");
+    N21 = named(N3->addAction(QStringLiteral("שורש 2 (פל)")), "N21");
+    N31 = named(N3->addAction(QStringLiteral("שורש 3")), "N31");
+    N41 = named(N3->addAction(QStringLiteral("שורש 4 (בינארי)")), "N41");
+    N51 = named(N3->addAction(QStringLiteral("שורש 5")), "N51");
+    N61 = named(N3->addAction(QStringLiteral("שורש 6")), "N61");
+    N4 = named(N3->addAction(QStringLiteral("פי (פיבונאצי)")), "N4");
+    for (QMenu* menu : {N1, N3})
+        menu->setAccessibleName(menu->title());
+    // The handler numbers do not follow the roots: root 4 is SpeedButton5Click,
+    // root 5 SpeedButton6Click, root 6 SpeedButton4Click.
+    bind(N2, &TForm1::N2Click);
+    bind(N21, &TForm1::SpeedButton2Click);
+    bind(N31, &TForm1::SpeedButton3Click);
+    bind(N41, &TForm1::SpeedButton5Click);
+    bind(N51, &TForm1::SpeedButton6Click);
+    bind(N61, &TForm1::SpeedButton4Click);
+    bind(N4, &TForm1::SpeedButton1Click);
+
+    // Keyboard access to the menu bar, as on other desktops.
+    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { MainMenu1->setActiveAction(N1->menuAction()); });
+}
+
+void TForm1::bind(QAction* item, Handler handler) {
+    connect(item, &QAction::triggered, this,
+            [this, item, handler] { runHandler(this, [&] { (this->*handler)(item); }); });
+}
+
+void TForm1::bind(QToolButton* button, Handler handler) {
+    connect(button, &QToolButton::clicked, this,
+            [this, button, handler] { runHandler(this, [&] { (this->*handler)(button); }); });
+}
+
+void TForm1::runSequence(morvane::TSequenceKind kind) {
+    const QByteArray first = Edit1->text().toUtf8();
+    const QByteArray second = Edit2->text().toUtf8();
+    if (auto error = morvane::RunSequence(kind, {first.constData(), std::size_t(first.size())},
+                                          {second.constData(), std::size_t(second.size())},
+                                          FLV->items(), decimalSeparator_))
+        throw std::runtime_error(error->message);
+}
+
+void TForm1::readDecimalSeparator() {
+    const QString symbol = locale().decimalPoint();
+    decimalSeparator_ = morvane::decimalSeparatorFrom(
+        {reinterpret_cast<const char16_t*>(symbol.utf16()), std::size_t(symbol.size())});
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+    runSequence(morvane::skPhi);
+}
+
+void TForm1::Edit2KeyPress(QObject*, QChar& key) {
+    if (key == u'\b' || (key >= u'0' && key <= u'9'))
+        return;
+    key = QChar(u'\0');
+}
+
+void TForm1::SpeedButton2Click(QObject*) {
+    runSequence(morvane::skRoot2);
+}
+
+void TForm1::SpeedButton3Click(QObject*) {
+    runSequence(morvane::skRoot3);
+}
+
+void TForm1::SpeedButton4Click(QObject*) {
+    runSequence(morvane::skRoot6);
+}
+
+void TForm1::SpeedButton5Click(QObject*) {
+    runSequence(morvane::skRoot4);
+}
+
+void TForm1::FormShow(QObject*) {
+    // Applied to the window that is about to be shown maximized: the wider
+    // size and the position are what it restores to.
+    resize(width() + 150, height());
+    move(1, 1);
+}
+
+void TForm1::SpeedButton6Click(QObject*) {
+    runSequence(morvane::skRoot5);
+}
+
+void TForm1::N2Click(QObject*) {
+    ListViewItems& items = FLV->items();
+    items.beginUpdate();
+    items.clear();
+    items.endUpdate();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // Only a show by the program, not the window system's un-minimizing.
+    if (!event->spontaneous())
+        runHandler(this, [this] { FormShow(this); });
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    QMainWindow::changeEvent(event);
 }

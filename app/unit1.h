@@ -1,12 +1,81 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "morvane/sequence.h"
+#include "result_list_view.h"
+
 #include <QMainWindow>
 
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QToolButton;
+
+// The main window: the start fields and label in the top bar, the results
+// list, the bottom bar with its rights notice and hidden buttons, and the two
+// menus whose items run the sequences and clear the list.
 class TForm1 : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    QFrame* Panel3;
+    ResultListView* FLV;
+    QFrame* Panel4;
+    QLabel* Panel1;
+    QToolButton* SpeedButton1;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLabel* Label1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton5;
+    QToolButton* SpeedButton6;
+    QMenuBar* MainMenu1;
+    QMenu* N1;
+    QAction* N2;
+    QMenu* N3;
+    QAction* N21;
+    QAction* N31;
+    QAction* N41;
+    QAction* N51;
+    QAction* N61;
+    QAction* N4;
+
+    // The decimal separator of the ratio texts, from the window's locale.
+    char16_t decimalSeparator() const { return decimalSeparator_; }
+
+  public slots:
+    void SpeedButton1Click(QObject* sender);
+    void Edit2KeyPress(QObject* sender, QChar& key);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    void SpeedButton4Click(QObject* sender);
+    void SpeedButton5Click(QObject* sender);
+    void FormShow(QObject* sender);
+    void SpeedButton6Click(QObject* sender);
+    void N2Click(QObject* sender);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    using Handler = void (TForm1::*)(QObject*);
+
+    void buildTopBar();
+    void buildBottomBar();
+    void buildMenu();
+    void bind(QAction* item, Handler handler);
+    void bind(QToolButton* button, Handler handler);
+    void runSequence(morvane::TSequenceKind kind);
+    void readDecimalSeparator();
+
+    char16_t decimalSeparator_ = u'.';
 };
 
 extern TForm1* Form1;

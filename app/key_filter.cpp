@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: MIT
+#include "key_filter.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+std::optional<char16_t> deliveredCharacter(const QKeyEvent& event) {
+    const auto modifiers = event.modifiers();
+    const bool control = modifiers.testFlag(Qt::ControlModifier);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Insert:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return std::nullopt;
+    case Qt::Key_Backspace:
+        return control ? u'\x7f' : u'\b';
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return u'\r';
+    case Qt::Key_Escape:
+        return u'\x1b';
+    default:
+        break;
+    }
+    // Ctrl with AltGr (Ctrl+Alt) types the layout's third-level characters.
+    if (control && !alt && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
+        return static_cast<char16_t>(event.key() - Qt::Key_A + 1);
+    const QString text = event.text();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.front().unicode();
+}
+
+KeyPressFilter::KeyPressFilter(Handler handler, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)) {}
+
+void KeyPressFilter::watch(QWidget* field) {
+    field->setAttribute(Qt::WA_InputMethodEnabled, false);
+    field->installEventFilter(this);
+}
+
+bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
+        const auto delivered = deliveredCharacter(keyEvent);
+        if (!delivered)
+            return false;
+        // A compressed auto-repeat delivers several characters at once.
+        const QString text = keyEvent.text().size() > 1 && *delivered == keyEvent.text().front()
+                                 ? keyEvent.text()
+                                 : QString(QChar(*delivered));
+        for (QChar character : text) {
+            handler_(watched, character);
+            if (character.isNull())
+                return true;
+        }
+        return false;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            QMenu* menu = field->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->setLayoutDirection(Qt::RightToLeft);
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

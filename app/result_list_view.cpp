@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "result_list_view.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+void ListViewItems::beginUpdate() {
+    if (updateCount_++ == 0)
+        view_.setUpdatesEnabled(false);
+}
+
+void ListViewItems::endUpdate() {
+    Q_ASSERT(updateCount_ > 0);
+    if (updateCount_ > 0 && --updateCount_ == 0)
+        view_.endUpdates();
+}
+
+void ResultListView::endUpdates() {
+    // Lay the new rows out while updates are still off, so that the one
+    // update below is the only redraw.
+    executeDelayedItemsLayout();
+    setUpdatesEnabled(true);
+}
+
+void ListViewItems::clear() {
+    view_.clear();
+}
+
+int ListViewItems::addRow() {
+    view_.addTopLevelItem(new QTreeWidgetItem);
+    return view_.topLevelItemCount() - 1;
+}
+
+void ListViewItems::addCell(int row, std::string_view text) {
+    QTreeWidgetItem* item = view_.topLevelItem(row);
+    // Cells follow the caption column, which stays empty.
+    const int column = std::max(item->columnCount(), 1);
+    item->setText(column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int ListViewItems::count() const {
+    return view_.topLevelItemCount();
+}
+
+void ListViewItems::deleteRow(int row) {
+    delete view_.takeTopLevelItem(row);
+}
+
+int ListViewItems::width() const {
+    return view_.width();
+}
+
+void ListViewItems::setWidth(int width) {
+    view_.nudgeWidth(width);
+}
+
+void NumberCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                         const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (index.column() != ResultListView::CaptionColumn) {
+        option->direction = Qt::LeftToRight;
+        option->displayAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    }
+}
+
+ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
+    setColumnCount(4);
+    setHeaderLabels({QString(), QStringLiteral("היחס"), QStringLiteral("הרצף"),
+                     QStringLiteral("נוסחאת החישוב")});
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new NumberCellDelegate(this));
+
+    QHeaderView* columns = header();
+    columns->setSectionsMovable(false);
+    columns->setSectionsClickable(false);
+    columns->setStretchLastSection(false);
+    columns->setMinimumSectionSize(0);
+    // Captions stand against the right edge of their sections.
+    columns->setDefaultAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    // A right-to-left header lays its sections out from the right; reversing
+    // their visual order puts them back in the declared order from the left.
+    for (int visual = 0; visual < columns->count() - 1; ++visual)
+        columns->moveSection(columns->count() - 1, visual);
+    columns->setSectionResizeMode(CaptionColumn, QHeaderView::Interactive);
+    columns->setSectionResizeMode(RatioColumn, QHeaderView::Fixed);
+    columns->setSectionResizeMode(TermColumn, QHeaderView::Fixed);
+    columns->setSectionResizeMode(FormulaColumn, QHeaderView::Fixed);
+    columns->resizeSection(CaptionColumn, 0);
+    columns->resizeSection(RatioColumn, ratioWidth);
+    columns->resizeSection(TermColumn, termWidth);
+    connect(columns, &QHeaderView::sectionResized, this,
+            [this](int logicalIndex, int, int newSize) { keepFixedWidth(logicalIndex, newSize); });
+}
+
+void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {
+    const int fixed = logicalIndex == RatioColumn  ? ratioWidth
+                      : logicalIndex == TermColumn ? termWidth
+                                                   : newSize;
+    if (newSize != fixed)
+        header()->resizeSection(logicalIndex, fixed);
+}
+
+void ResultListView::nudgeWidth(int width) {
+    // Rows added since the last layout decide whether the scroll bar shows;
+    // the resizes below then place it. The column is fitted once, at the
+    // end: a fit to the passing width would only cost a second redraw.
+    executeDelayedItemsLayout();
+    {
+        const QScopedValueRollback<bool> holdFit(holdFormulaFit_, true);
+        resize(width, height());
+        if (QWidget* parent = parentWidget(); parent && parent->layout()) {
+            parent->layout()->invalidate();
+            parent->layout()->activate();
+        }
+    }
+    fitFormulaColumn();
+}
+
+void ResultListView::fitFormulaColumn() {
+    if (holdFormulaFit_)
+        return;
+    const QHeaderView* columns = header();
+    const int others = columns->sectionSize(CaptionColumn) + columns->sectionSize(RatioColumn) +
+                       columns->sectionSize(TermColumn);
+    const int rest = viewport()->width() - others;
+    const int fitted = rest >= 0 ? rest : columns->sectionSizeHint(FormulaColumn);
+    if (fitted == columns->sectionSize(FormulaColumn))
+        return;
+    // The fit follows a size change that redraws the whole viewport anyway;
+    // the view's own answer to a column resize would redraw it a second
+    // time from a timer, so only its scroll bar update is kept.
+    {
+        const QSignalBlocker quiet(header());
+        header()->resizeSection(FormulaColumn, fitted);
+    }
+    updateGeometries();
+}
+
+void ResultListView::resizeEvent(QResizeEvent* event) {
+    QTreeWidget::resizeEvent(event);
+    fitFormulaColumn();
+}
+
+bool ResultListView::viewportEvent(QEvent* event) {
+    const bool handled = QTreeWidget::viewportEvent(event);
+    // The client width also changes when the vertical scroll bar comes or goes.
+    if (event->type() == QEvent::Resize)
+        fitFormulaColumn();
+    return handled;
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "morvane/result_list.h"
+
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
+
+class ResultListView;
+
+// The run's view of the list: rows of three cells after the empty caption
+// column, and a counted update bracket during which the list is not redrawn.
+class ListViewItems : public morvane::ResultList {
+  public:
+    explicit ListViewItems(ResultListView& view) : view_(view) {}
+
+    void beginUpdate() override;
+    void endUpdate() override;
+    void clear() override;
+    int addRow() override;
+    void addCell(int row, std::string_view text) override;
+    int count() const override;
+    void deleteRow(int row) override;
+    int width() const override;
+    // The width nudge that ends a run: see ResultListView::nudgeWidth.
+    void setWidth(int width) override;
+
+    int updateCount() const { return updateCount_; }
+
+  private:
+    ResultListView& view_;
+    int updateCount_ = 0;
+};
+
+// Draws the number cells (ratio, term, formula) as left-to-right runs against
+// the right edge, so that "-5" and "1+-1" read as written in the right-to-left
+// list.
+class NumberCellDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};
+
+// The results list: a report-style list with an empty zero-width first column,
+// the fixed ratio (400) and term (350) columns and the formula column fitted to
+// the rest of the client width. The list is right to left, but its columns
+// stand in their declared left-to-right order, with the scroll bar at the left.
+class ResultListView : public QTreeWidget {
+    Q_OBJECT
+  public:
+    enum Column { CaptionColumn, RatioColumn, TermColumn, FormulaColumn };
+    static constexpr int ratioWidth = 400;
+    static constexpr int termWidth = 350;
+
+    explicit ResultListView(QWidget* parent = nullptr);
+
+    ListViewItems& items() { return items_; }
+
+    // Resizes the list and lets its parent lay it out again at once: the list
+    // keeps its place and its formula column is refitted, the vertical scroll
+    // bar that new rows need included.
+    void nudgeWidth(int width);
+
+    // The formula column gets the client width less the other columns. When
+    // they do not fit, it keeps room for its caption and the list scrolls
+    // sideways, the fixed columns keeping their widths.
+    void fitFormulaColumn();
+
+    // Closes the update bracket: lays out and redraws the list once.
+    void endUpdates();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+
+  private:
+    void keepFixedWidth(int logicalIndex, int newSize);
+
+    ListViewItems items_{*this};
+    bool holdFormulaFit_ = false;
+};

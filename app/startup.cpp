@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "startup.h"
+
+#include "morvane/sequence.h"
+#include "startup_error.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Qt ends the process with abort() when its platform plugin cannot reach the
+// display (DISPLAY names a server that does not answer); exit with one line
+// and status 1 instead of a core dump.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void exitOnPlatformFailure(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "Morvane: cannot open a window: no display could be reached.\n");
+        std::_Exit(1);
+    }
+    previousMessageHandler(type, context, message);
+}
+
+QIcon mainIcon() {
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/morvane-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/morvane-32.png"), QSize(32, 32));
+    return icon;
+}
+
+void reportStartupFailure(const QString& text) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+// The term store is the engine's; give its memory back before the process ends
+// so that leak checkers see nothing of ours.
+void releaseTermStore() {
+    morvane::AV.clear();
+    morvane::AV.shrink_to_fit();
+}
+
+} // namespace
+
+std::optional<QString> missingDisplay() {
+    const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY");
+    const bool hasWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM");
+    // Qt tries a ";"-separated list in turn; ":" starts a platform's options.
+    for (const QString& entry : requested.split(u';', Qt::SkipEmptyParts)) {
+        const QString platform = entry.section(u':', 0, 0).trimmed();
+        if ((platform == QLatin1String("xcb") && hasX) ||
+            (platform.startsWith(QLatin1String("wayland")) && hasWayland) ||
+            (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland"))))
+            return std::nullopt;
+    }
+    if (requested.trimmed().isEmpty() && (hasX || hasWayland))
+        return std::nullopt;
+    return QStringLiteral("Morvane: cannot open a window: no display "
+                          "(neither DISPLAY nor WAYLAND_DISPLAY is set).");
+}
+
+int Morvane(int& argc, char** argv, const QString& themesFolder) {
+    if (const std::optional<QString> reason = missingDisplay()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*reason));
+        return 1;
+    }
+
+    previousMessageHandler = qInstallMessageHandler(exitOnPlatformFailure);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(previousMessageHandler);
+
+    QApplication::setApplicationName(QStringLiteral("Morvane"));
+    QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    // The taskbar entry: docks match the window to the desktop file by this
+    // name (Wayland app_id, X11 window class "Morvane") and show its name and
+    // icon. The display name stays unset: Qt would append it to the window's
+    // Hebrew title.
+    QApplication::setDesktopFileName(QStringLiteral(MORVANE_APP_ID));
+    QApplication::setWindowIcon(mainIcon());
+
+    const QString moduleName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    QString step = QStringLiteral("applying the theme");
+    try {
+        ThemeRegistry themes(themesFolder);
+        trySetTheme(themes, QStringLiteral("Aqua Graphite"), true);
+        step = QStringLiteral("creating the main window");
+        Form1 = new TForm1;
+        Form1->setObjectName(QStringLiteral("Form1"));
+        themes.applyActive(Form1);
+    } catch (const std::exception& error) {
+        reportStartupFailure(applicationErrorText(error, moduleName, step));
+        return 1;
+    } catch (...) {
+        reportStartupFailure(applicationErrorText(moduleName, step));
+        return 1;
+    }
+
+    Form1->showMaximized();
+    QApplication::exec();
+
+    delete Form1;
+    Form1 = nullptr;
+    releaseTermStore();
+    return 0;
+}

@@ -1,0 +1,361 @@
+// SPDX-License-Identifier: MIT
+// The window's commands: runs from the menu (and the hidden buttons bound to
+// the same handlers), clear, the width nudge, and errors reaching the report.
+#include "window_fixture.h"
+
+#include "app_title.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QWindow>
+
+#include <stdexcept>
+
+namespace {
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void trigger(TForm1& window, const QString& command) {
+    if (auto* item = window.findChild<QAction*>(command))
+        item->trigger();
+    else
+        window.findChild<QToolButton*>(command)->click();
+}
+
+} // namespace
+
+class TestWindowCommands : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> window;
+
+    int updateCount() const { return window->FLV->items().updateCount(); }
+    int formulaWidth() const { return window->FLV->header()->sectionSize(3); }
+
+  private slots:
+    void init() { window = showWindow(); }
+    void cleanup() {
+        QCOMPARE(updateCount(), 0);
+        QVERIFY(window->FLV->updatesEnabled());
+        window.reset();
+        Form1 = nullptr;
+    }
+
+    // Worked rows from "0" and "1"; an empty ratio is not checked. Each kind
+    // through its menu item and through the hidden button of the same handler
+    // (the handler numbers do not follow the roots).
+    void runFromCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("last");
+        struct Kind {
+            const char* item;
+            const char* button;
+            int rows;
+            QStringList first;
+            QStringList last;
+        };
+        const Kind kinds[] = {
+            {"N4",
+             "SpeedButton1",
+             91,
+             {"1.0000000000000000000", "1", "1+0"},
+             {"", "7540113804746346429", "4660046610375530309+2880067194370816120"}},
+            {"N21",
+             "SpeedButton2",
+             49,
+             {"2.0000000000000000000", "2", "1+1+0"},
+             {"2.4142135623730950500", "4866752642924153522",
+              "2015874949414289041+2015874949414289041+835002744095575440"}},
+            {"N31",
+             "SpeedButton3",
+             43,
+             {"2.0000000000000000000", "2", "1+1+0+0"},
+             {"", "4633565721257836544",
+              "1696002764085133312+1696002764085133312+620780096543784960+620780096543784960"}},
+            {"N41",
+             "SpeedButton5",
+             62,
+             {"2.0000000000000000000", "2", "1+1"},
+             {"2.0000000000000000000", "4611686018427387904",
+              "2305843009213693952+2305843009213693952"}},
+            {"N51",
+             "SpeedButton6",
+             91,
+             {"1.0000000000000000000", "1", "1+1"},
+             {"", "-9126650852958490998", "7540113804746346429+1779979416004714189"}},
+            {"N61",
+             "SpeedButton4",
+             29,
+             {"4.0000000000000000000", "4", "1+1+1+1+0+0"},
+             {"", "5743818096168075264",
+              "1290893659319975936+1290893659319975936+1290893659319975936+"
+              "1290893659319975936+290121729444085760+290121729444085760"}},
+        };
+        for (const Kind& kind : kinds)
+            for (const char* command : {kind.item, kind.button})
+                QTest::newRow(command) << command << kind.rows << kind.first << kind.last;
+    }
+    void runFromCommand() {
+        QFETCH(QString, command);
+        QFETCH(int, rows);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, last);
+        ReportRecorder reports;
+        trigger(*window, command);
+        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+        QCOMPARE(rowTexts(*window, 0), first);
+        QStringList lastRow = rowTexts(*window, rows - 1);
+        QVERIFY(!lastRow[0].isEmpty());
+        if (last[0].isEmpty())
+            lastRow[0].clear();
+        QCOMPARE(lastRow, last);
+        QVERIFY(window->FLV->topLevelItem(0)->text(0).isEmpty());
+        QCOMPARE(reports.texts, QStringList());
+
+        // The same command again replaces the rows.
+        trigger(*window, command);
+        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+        QCOMPARE(rowTexts(*window, 0), first);
+    }
+
+    void clearResults() {
+        window->Edit1->setText(QStringLiteral("3"));
+        window->N41->trigger();
+        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        const int formula = formulaWidth();
+        window->N2->trigger();
+        QCOMPARE(window->FLV->topLevelItemCount(), 0);
+        QCOMPARE(window->Edit1->text(), QStringLiteral("3"));
+        QCOMPARE(window->Edit2->text(), QStringLiteral("1"));
+        QCOMPARE(formulaWidth(), formula);
+        window->N2->trigger(); // on an empty list
+        QCOMPARE(window->FLV->topLevelItemCount(), 0);
+        window->N41->trigger();
+        QCOMPARE(window->FLV->topLevelItemCount(), 62);
+    }
+
+    // Errors reach the report with their exact texts and the window's title;
+    // the list shows what the failed run left.
+    void errors_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("empty first field") << ""
+                                           << "1"
+                                           << "N4"
+                                           << "'''' is not a valid integer value." << 62;
+        QTest::newRow("letters in second field") << "0"
+                                                 << "abc"
+                                                 << "N21"
+                                                 << "''abc'' is not a valid integer value." << 62;
+        QTest::newRow("nonzero over zero") << "1"
+                                           << "0"
+                                           << "N4"
+                                           << "Floating point division by zero." << 1;
+        QTest::newRow("zero over zero") << "0"
+                                        << "0"
+                                        << "N31"
+                                        << "Invalid floating point operation." << 1;
+        QTest::newRow("zero divisor at row 3") << "-1"
+                                               << "1"
+                                               << "N4"
+                                               << "Floating point division by zero." << 2;
+    }
+    void errors() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, command);
+        QFETCH(QString, report);
+        QFETCH(int, rows);
+        window->N41->trigger(); // 62 rows that a conversion error keeps
+        ReportRecorder reports;
+        window->Edit1->setText(first);
+        window->Edit2->setText(second);
+        trigger(*window, command);
+        QCOMPARE(reports.texts, QStringList{report});
+        QCOMPARE(reports.captions,
+                 QStringList{applicationTitle(QCoreApplication::applicationFilePath())});
+        QCOMPARE(reports.owners, QList<QWidget*>{window.get()});
+        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+        if (rows < 62) // a division error leaves its row empty
+            QCOMPARE(rowTexts(*window, rows - 1), QStringList({"", "", ""}));
+        if (first == "-1")
+            QCOMPARE(rowTexts(*window, 0), QStringList({"0.0000000000000000000", "0", "1+-1"}));
+    }
+
+    // The shared handler boundary reports what a handler throws, worded with
+    // the closing "." rule, and lets nothing through.
+    void handlerBoundary_data() {
+        QTest::addColumn<int>("thrown");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("ends in a letter") << 0 << "Boom.";
+        QTest::newRow("ends in a dot") << 1 << "Done.";
+        QTest::newRow("ends in a bracket") << 2 << "Failed (twice)";
+        QTest::newRow("not a std::exception") << 3 << "Unknown error.";
+    }
+    void handlerBoundary() {
+        QFETCH(int, thrown);
+        QFETCH(QString, report);
+        ReportRecorder reports;
+        runHandler(window.get(), [thrown] {
+            switch (thrown) {
+            case 0:
+                throw std::runtime_error("Boom");
+            case 1:
+                throw std::logic_error("Done.");
+            case 2:
+                throw std::runtime_error("Failed (twice)");
+            default:
+                throw 42;
+            }
+        });
+        QCOMPARE(reports.texts, QStringList{report});
+    }
+
+    // A megabyte pasted into a field: the report carries the exact text, and
+    // the box shows it cut in the middle and fits on the screen.
+    void hugeFieldText() {
+        ReportRecorder reports;
+        const QString pasted(1'000'000, QLatin1Char('7'));
+        window->Edit1->setText(pasted);
+        QCOMPARE(window->Edit1->text().size(), pasted.size());
+        window->N4->trigger();
+        const QString expected = "''" + pasted + "'' is not a valid integer value.";
+        QCOMPARE(reports.texts, QStringList{expected});
+
+        auto box = makeErrorBox(window.get(), reports.captions.front(), expected);
+        QVERIFY(box->text().size() <= 1000);
+        QVERIFY(box->text().startsWith("''777"));
+        QVERIFY(box->text().endsWith("77'' is not a valid integer value."));
+        QVERIFY(box->text().contains(QChar(0x2026)));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QRect screen = window->screen()->availableGeometry();
+        QVERIFY(box->width() <= screen.width() && box->height() <= screen.height());
+
+        const QString ordinary = "''" + QString(300, QLatin1Char('8')) + "'' is not a valid.";
+        QCOMPARE(makeErrorBox(window.get(), "T", ordinary)->text(), ordinary);
+    }
+
+    // The box: critical icon, one OK button, left to right, plain text, modal
+    // for the program and standing above the window.
+    void errorBox() {
+        auto box = makeErrorBox(window.get(), QStringLiteral("Morvane"),
+                                QStringLiteral("<b>x</b> is not a valid integer value."));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Morvane"));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(box->windowHandle()->transientParent(), window->windowHandle());
+    }
+
+    // A style sheet scoped under the window's name does not reach the box.
+    void errorBoxKeepsPlainLook() {
+        const QColor themed(255, 0, 0);
+        qApp->setStyleSheet(QStringLiteral("#Form1 QLabel, #Form1 QPushButton "
+                                           "{ color: rgb(255, 0, 0); }"));
+        auto box = makeErrorBox(window.get(), QStringLiteral("Morvane"), QStringLiteral("x."));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        window->Label1->ensurePolished();
+        const QColor windowLabel = window->Label1->palette().color(QPalette::WindowText);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QColor boxLabel = label->palette().color(QPalette::WindowText);
+        const QColor boxButton = box->buttons().front()->palette().color(QPalette::ButtonText);
+        qApp->setStyleSheet(QString());
+        QCOMPARE(windowLabel, themed);
+        QVERIFY(boxLabel != themed);
+        QVERIFY(boxButton != themed);
+    }
+
+    // Without a replaced reporter the box comes up modal and closing it
+    // returns to the program.
+    void defaultReportShowsBox() {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->windowTitle() + '|' + box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        window->Edit2->setText(QStringLiteral("x"));
+        window->N4->trigger();
+        QCOMPARE(shown, applicationTitle(QCoreApplication::applicationFilePath()) +
+                            "|''x'' is not a valid integer value.");
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // The width nudge at the end of a run refits the formula column at once,
+    // leaving out the scroll bar the new rows brought.
+    void nudgeRefitsFormulaColumn() {
+        QTreeWidget* list = window->FLV;
+        const int withoutBar = list->viewport()->width() - 750;
+        QCOMPARE(formulaWidth(), withoutBar);
+        window->N4->trigger();
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QCOMPARE(list->width(), window->Panel3->width());
+        QCOMPARE(formulaWidth(), withoutBar - list->verticalScrollBar()->width());
+        QCOMPARE(formulaWidth(), list->viewport()->width() - 750);
+        window->N2->trigger();
+        QTRY_VERIFY(!list->verticalScrollBar()->isVisible());
+        QCOMPARE(formulaWidth(), withoutBar);
+    }
+
+    // A run redraws the list once, not once per row, whether its rows bring
+    // the scroll bar or find it there.
+    void oneRepaintPerRun_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("empty list") << "N2";
+        QTest::newRow("rows shown") << "N51";
+    }
+    void oneRepaintPerRun() {
+        QFETCH(QString, before);
+        trigger(*window, before);
+        QTest::qWait(50);
+        PaintCounter counter(window->FLV->viewport());
+        window->N21->trigger();
+        QTest::qWait(50);
+        QCOMPARE(counter.paints, 1);
+    }
+
+    // The ratio's decimal separator follows the window's locale.
+    void decimalSeparatorFromLocale() {
+        window->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(window->decimalSeparator(), u',');
+        window->N4->trigger();
+        QCOMPARE(window->FLV->topLevelItem(0)->text(1), QStringLiteral("1,0000000000000000000"));
+        window->setLocale(QLocale::c());
+        window->N4->trigger();
+        QCOMPARE(window->FLV->topLevelItem(0)->text(1), QStringLiteral("1.0000000000000000000"));
+    }
+};
+
+QTEST_MAIN(TestWindowCommands)
+#include "test_window_commands.moc"

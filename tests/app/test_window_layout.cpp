@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+// The main window's component tree, captions, fonts and geometry.
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRawFont>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QToolButton>
+
+class TestWindowLayout : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> window;
+
+    QHeaderView* header() const { return window->FLV->header(); }
+    // Left edge and width of a column in the list's viewport.
+    QPair<int, int> columnSpan(int logicalIndex) const {
+        return {header()->sectionViewportPosition(logicalIndex),
+                header()->sectionSize(logicalIndex)};
+    }
+
+  private slots:
+    void init() { window = showWindow(); }
+    void cleanup() {
+        window.reset();
+        Form1 = nullptr;
+    }
+
+    void componentTree_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("parentName");
+        const auto row = [](const char* name, const char* className, const char* parent) {
+            QTest::newRow(name) << name << className << parent;
+        };
+        row("Panel3", "QFrame", "Form1");
+        row("FLV", "QTreeWidget", "Panel3");
+        row("Panel4", "QFrame", "Panel3");
+        row("Panel1", "QLabel", "Panel3");
+        row("Edit1", "QLineEdit", "Panel4");
+        row("Edit2", "QLineEdit", "Panel4");
+        row("Label1", "QLabel", "Panel4");
+        for (const char* button : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4",
+                                   "SpeedButton5", "SpeedButton6"})
+            row(button, "QToolButton", "Panel1");
+        row("MainMenu1", "QMenuBar", "Form1");
+        row("N1", "QMenu", "MainMenu1");
+        row("N2", "QAction", "N1");
+        row("N3", "QMenu", "MainMenu1");
+        for (const char* item : {"N21", "N31", "N41", "N51", "N61", "N4"})
+            row(item, "QAction", "N3");
+    }
+    void componentTree() {
+        QFETCH(QString, name);
+        QFETCH(QString, className);
+        QFETCH(QString, parentName);
+        QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+        const QList<QObject*> found = window->findChildren<QObject*>(name);
+        QCOMPARE(found.size(), 1);
+        QVERIFY(found.front()->inherits(className.toLatin1()));
+        QCOMPARE(found.front()->parent()->objectName(), parentName);
+    }
+
+    void titleAndDirection() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("חישוב יחסי גדילה דינאמיים"));
+        QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(qApp->layoutDirection(), Qt::LeftToRight);
+        for (QWidget* child :
+             QList<QWidget*>{window->FLV, window->MainMenu1, window->Label1, window->Panel1})
+            QCOMPARE(child->layoutDirection(), Qt::RightToLeft);
+    }
+
+    void menus() {
+        const QList<QAction*> bar = window->MainMenu1->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0], window->N1->menuAction());
+        QCOMPARE(bar[1], window->N3->menuAction());
+        QCOMPARE(window->N1->title(), QStringLiteral("פעולות"));
+        QCOMPARE(window->N3->title(), QStringLiteral("מצע איברים"));
+        // The menu bar runs from the right edge.
+        QVERIFY(window->MainMenu1->actionGeometry(bar[0]).left() >
+                window->MainMenu1->actionGeometry(bar[1]).right());
+
+        QCOMPARE(window->N1->actions(), QList<QAction*>{window->N2});
+        QCOMPARE(window->N2->text(), QStringLiteral("נקה תוצאות"));
+        const QList<QAction*> kinds = {window->N21, window->N31, window->N41,
+                                       window->N51, window->N61, window->N4};
+        QCOMPARE(window->N3->actions(), kinds);
+        const QStringList captions = {
+            QStringLiteral("שורש 2 (פל)"),     QStringLiteral("שורש 3"),
+            QStringLiteral("שורש 4 (בינארי)"), QStringLiteral("שורש 5"),
+            QStringLiteral("שורש 6"),          QStringLiteral("פי (פיבונאצי)")};
+        for (qsizetype i = 0; i < kinds.size(); ++i)
+            QCOMPARE(kinds[i]->text(), captions[i]);
+        for (QAction* item : kinds + QList<QAction*>{window->N2}) {
+            QVERIFY(item->shortcut().isEmpty());
+            QVERIFY(item->isEnabled() && item->isVisible() && !item->isCheckable());
+        }
+    }
+
+    // F10 opens the first menu from the keyboard, wherever the focus is.
+    void menuFromKeyboard() {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        window->Edit1->setFocus();
+        QTest::keyClick(window->Edit1, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), window->N1);
+        window->N1->close();
+        QCOMPARE(window->Edit1->text(), QStringLiteral("0"));
+    }
+
+    void accessibleNames() {
+        for (QWidget* widget : QList<QWidget*>{window->Edit1, window->Edit2, window->FLV,
+                                               window->MainMenu1, window->N1, window->N3})
+            QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+    }
+
+    void topBar() {
+        QCOMPARE(window->Panel4->geometry(), QRect(0, 0, window->Panel3->width(), 25));
+        QCOMPARE(window->Panel4->frameShape(), QFrame::Panel);
+        QCOMPARE(window->Panel4->frameShadow(), QFrame::Raised);
+        QCOMPARE(window->Panel4->lineWidth(), 1);
+        // Packed at the left inside the bevel, not mirrored.
+        QCOMPARE(window->Edit1->geometry(), QRect(1, 1, 100, 23));
+        QCOMPARE(window->Edit2->geometry(), QRect(101, 1, 100, 23));
+        QCOMPARE(window->Label1->geometry().topLeft(), QPoint(201, 1));
+        QCOMPARE(window->Label1->height(), 23);
+        QCOMPARE(window->Label1->text(), QStringLiteral("התחל רצף:"));
+        QVERIFY(window->Label1->width() >=
+                window->Label1->fontMetrics().horizontalAdvance(window->Label1->text()));
+        QCOMPARE(window->Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(window->Edit2->text(), QStringLiteral("1"));
+        for (QLineEdit* field : {window->Edit1, window->Edit2}) {
+            QVERIFY(!field->hasFrame());
+            // Digits read left to right, against the right edge.
+            QCOMPARE(field->layoutDirection(), Qt::LeftToRight);
+            QVERIFY(field->alignment() & Qt::AlignRight);
+        }
+    }
+
+    void bottomBarAndList() {
+        const int width = window->Panel3->width();
+        QCOMPARE(window->Panel3->geometry(), window->centralWidget()->geometry());
+        QCOMPARE(window->Panel3->height(), 761);
+        QCOMPARE(window->Panel1->geometry(), QRect(0, 761 - 50, width, 50));
+        QVERIFY(!window->Panel1->text().isEmpty());
+        QVERIFY(!window->Panel1->text().contains(QLatin1Char('\n')));
+        QCOMPARE(window->Panel1->alignment(), Qt::AlignCenter);
+        QCOMPARE(window->FLV->geometry(), QRect(0, 25, width, 761 - 75));
+
+        const QList<QPair<QToolButton*, QString>> buttons = {
+            {window->SpeedButton1, QStringLiteral("מצע איברים (פיבונצ'י - פי)")},
+            {window->SpeedButton2, QStringLiteral("מצע איברים (פל :שורש 2)")},
+            {window->SpeedButton3, QStringLiteral("מצע איברים (שורש 3)")},
+            {window->SpeedButton4, QStringLiteral("מצע איברים (שורש 6)")},
+            {window->SpeedButton5, QStringLiteral("מצע איברים (שורש 4:בינארי)")},
+            {window->SpeedButton6, QStringLiteral("מצע איברים (שורש 5)")}};
+        for (const auto& [button, caption] : buttons) {
+            QVERIFY(button->isHidden());
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->size(), QSize(190, 50));
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    void listProperties() {
+        QTreeWidget* list = window->FLV;
+        QVERIFY(!list->isHeaderHidden());
+        QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
+        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QVERIFY(!list->rootIsDecorated());
+        const QTreeWidgetItem* captions = list->headerItem();
+        QCOMPARE(captions->text(0), QString());
+        QCOMPARE(captions->text(1), QStringLiteral("היחס"));
+        QCOMPARE(captions->text(2), QStringLiteral("הרצף"));
+        QCOMPARE(captions->text(3), QStringLiteral("נוסחאת החישוב"));
+        QVERIFY(header()->defaultAlignment() & Qt::AlignRight);
+    }
+
+    // Number cells are drawn as left-to-right runs, right-aligned.
+    void numberCellsReadLeftToRight() {
+        ReportRecorder reports; // the run ends on a zero divisor at row 3
+        window->Edit1->setText(QStringLiteral("-1"));
+        window->N4->trigger();
+        const QModelIndex formula = window->FLV->model()->index(0, 3);
+        QCOMPARE(formula.data().toString(), QStringLiteral("1+-1"));
+        for (int column = 1; column <= 3; ++column) {
+            QStyleOptionViewItem option;
+            option.initFrom(window->FLV);
+            QCOMPARE(option.direction, Qt::RightToLeft);
+            qobject_cast<NumberCellDelegate*>(window->FLV->itemDelegate())
+                ->initStyleOption(&option, formula.siblingAtColumn(column));
+            QCOMPARE(option.direction, Qt::LeftToRight);
+            QVERIFY(option.displayAlignment & Qt::AlignRight);
+        }
+    }
+
+    void fonts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("window") << "Form1" << 11 << false;
+        QTest::newRow("list") << "FLV" << 24 << false;
+        QTest::newRow("top bar") << "Panel4" << 19 << true;
+        QTest::newRow("field") << "Edit1" << 19 << true;
+        QTest::newRow("label") << "Label1" << 19 << false;
+        QTest::newRow("bottom bar") << "Panel1" << 21 << false;
+        QTest::newRow("button") << "SpeedButton1" << 15 << true;
+    }
+    void fonts() {
+        QFETCH(QString, name);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        auto* widget =
+            name == window->objectName() ? window.get() : window->findChild<QWidget*>(name);
+        QVERIFY(widget);
+        const QFont font = widget->font();
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(font.bold(), bold);
+        QVERIFY(!font.family().isEmpty());
+        // The substitute draws Hebrew letters and plain digits.
+        const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Hebrew);
+        QVERIFY(!QFontInfo(font).family().isEmpty());
+        for (char16_t character : {u'5', u'-', u'.', u'ח'})
+            QVERIFY2(raw.supportsCharacter(QChar(character)), qPrintable(raw.familyName()));
+    }
+
+    void focusOrder() {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_COMPARE(QApplication::focusWidget(), window->FLV);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Edit1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Edit2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->FLV);
+    }
+
+    // Columns in declared order from the left, the formula column fitted to
+    // the client width whether or not the scroll bar (at the left) shows.
+    void columnLayout_data() {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("withRows");
+        QTest::newRow("declared, empty") << 1115 << false;
+        QTest::newRow("declared, scroll bar") << 1115 << true;
+        QTest::newRow("narrow, empty") << 900 << false;
+        QTest::newRow("narrow, scroll bar") << 900 << true;
+        QTest::newRow("wide, scroll bar") << 1500 << true;
+    }
+    void columnLayout() {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, withRows);
+        if (withRows)
+            window->N4->trigger();
+        window->resize(windowWidth, window->height());
+        QTRY_COMPARE(window->width(), windowWidth);
+        QTest::qWait(20);
+
+        QTreeWidget* list = window->FLV;
+        QCOMPARE(list->verticalScrollBar()->isVisible(), withRows);
+        if (withRows)
+            QVERIFY(list->verticalScrollBar()->mapToGlobal(QPoint()).x() <
+                    list->viewport()->mapToGlobal(QPoint()).x());
+        const int client = list->width() - 2 * list->frameWidth() -
+                           (withRows ? list->verticalScrollBar()->width() : 0);
+        QCOMPARE(list->viewport()->width(), client);
+        QCOMPARE(columnSpan(0), qMakePair(0, 0));
+        QCOMPARE(columnSpan(1), qMakePair(0, 400));
+        QCOMPARE(columnSpan(2), qMakePair(400, 350));
+        QCOMPARE(columnSpan(3), qMakePair(750, client - 750));
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+    }
+
+    // Below 750 pixels the formula column keeps room for its caption and
+    // the list scrolls sideways; the fixed columns keep their widths.
+    void narrowerThanFixedColumns() {
+        window->resize(600, window->height());
+        QTRY_COMPARE(window->width(), 600);
+        QTest::qWait(20);
+        QCOMPARE(header()->sectionSize(1), 400);
+        QCOMPARE(header()->sectionSize(2), 350);
+        const int formula = header()->sectionSize(3);
+        QVERIFY(formula > 0);
+        QCOMPARE(formula, header()->sectionSizeHint(3));
+        QVERIFY(window->FLV->horizontalScrollBar()->isVisible());
+    }
+
+    void fixedColumnsSnapBack() {
+        header()->resizeSection(1, 123);
+        header()->resizeSection(2, 999);
+        QCOMPARE(header()->sectionSize(1), 400);
+        QCOMPARE(header()->sectionSize(2), 350);
+
+        // Drag and double-click each divider of the fixed columns.
+        QWidget* dividers = header()->viewport();
+        const int y = header()->height() / 2;
+        for (int divider : {400, 750}) {
+            QTest::mousePress(dividers, Qt::LeftButton, {}, QPoint(divider, y));
+            QTest::mouseMove(dividers, QPoint(divider - 60, y));
+            QTest::mouseRelease(dividers, Qt::LeftButton, {}, QPoint(divider - 60, y));
+            QTest::mouseDClick(dividers, Qt::LeftButton, {}, QPoint(divider, y));
+        }
+        QCOMPARE(header()->sectionSize(1), 400);
+        QCOMPARE(header()->sectionSize(2), 350);
+    }
+
+    // The on-show geometry: 150 wider, at 1, 1.
+    void onShowGeometry() {
+        auto fresh = std::make_unique<TForm1>();
+        const int declared = fresh->width();
+        fresh->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+        QCOMPARE(fresh->width(), declared + 150);
+        QCOMPARE(fresh->pos(), QPoint(1, 1));
+    }
+
+    void opensMaximized() {
+        auto fresh = std::make_unique<TForm1>();
+        fresh->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+        QVERIFY(fresh->isMaximized());
+        QTRY_COMPARE(fresh->width(), fresh->screen()->availableGeometry().width() -
+                                         (fresh->frameGeometry().width() - fresh->width()));
+    }
+};
+
+QTEST_MAIN(TestWindowLayout)
+#include "test_window_layout.moc"

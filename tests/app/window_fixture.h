@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "error_report.h"
+#include "unit1.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+// Catches error reports instead of showing a modal box.
+class ReportRecorder {
+  public:
+    ReportRecorder()
+        : previous_(
+              setErrorReporter([this](QWidget* owner, const QString& caption, const QString& text) {
+                  owners.append(owner);
+                  captions.append(caption);
+                  texts.append(text);
+              })) {}
+    ~ReportRecorder() { setErrorReporter(previous_); }
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+
+    QList<QWidget*> owners;
+    QStringList captions;
+    QStringList texts;
+
+  private:
+    ErrorReporter previous_;
+};
+
+// A window shown at its declared size (not maximized), as the global Form1.
+inline std::unique_ptr<TForm1> showWindow() {
+    auto window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        qFatal("window not exposed");
+    return window;
+}
+
+inline QStringList rowTexts(const TForm1& window, int row) {
+    const QTreeWidgetItem* item = window.FLV->topLevelItem(row);
+    return {item->text(1), item->text(2), item->text(3)};
+}
