@@ -78,7 +78,24 @@ void setLabel(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "quotients of the six runs" : "random quotients");
 }
 
+// Into a buffer, as the run writes it and as snprintf and to_chars below do.
 void ratioTextEngine(benchmark::State& state) {
+    const auto& pairs = quotients(static_cast<int>(state.range(0)));
+    std::size_t i = 0;
+    char buffer[morvane::ratioTextCapacity];
+    for (auto _ : state) {
+        const auto& [dividend, divisor] = pairs[i];
+        benchmark::DoNotOptimize(
+            morvane::formatFloatTo(buffer, *morvane::divideTerms(dividend, divisor).value, u'.'));
+        benchmark::ClobberMemory();
+        i = i + 1 == pairs.size() ? 0 : i + 1;
+    }
+    setLabel(state);
+}
+
+// The same, returned as a std::string (one allocation: the text is too long
+// to stay inline).
+void ratioTextEngineString(benchmark::State& state) {
     const auto& pairs = quotients(static_cast<int>(state.range(0)));
     std::size_t i = 0;
     for (auto _ : state) {
@@ -138,6 +155,7 @@ void fullRun(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(ratioTextEngine)->Arg(0)->Arg(1);
+BENCHMARK(ratioTextEngineString)->Arg(0)->Arg(1);
 BENCHMARK(ratioTextSnprintf)->Arg(0)->Arg(1);
 BENCHMARK(ratioTextToChars)->Arg(0)->Arg(1);
 BENCHMARK(fullRun)->DenseRange(morvane::skPhi, morvane::skRoot6);

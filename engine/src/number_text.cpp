@@ -51,26 +51,71 @@ Extended roundToExtended(bool negative, u128 mantissa, int exponent, Dropped dro
     return Extended{negative, significand << lead, exponent - lead};
 }
 
-Dropped droppedOf(u128 remainder, u128 divisor) {
-    if (remainder == 0)
-        return Dropped::Zero;
-    const u128 twice = remainder << 1;
-    return twice < divisor ? Dropped::BelowHalf
-                           : (twice == divisor ? Dropped::Half : Dropped::AboveHalf);
+// Rounds a 64-bit significand up by what was dropped below it, ties to even.
+Extended roundSignificand(bool negative, std::uint64_t significand, int exponent, Dropped dropped) {
+    const bool roundUp =
+        dropped == Dropped::AboveHalf || (dropped == Dropped::Half && (significand & 1) != 0);
+    if (roundUp && ++significand == 0) { // carried out of 64 bits: 2^64
+        significand = std::uint64_t{1} << 63;
+        ++exponent;
+    }
+    return Extended{negative, significand, exponent};
 }
 
-// a / b for normalized significands; the quotient has 64 or 65 bits.
+// The dropped bits `low`, left-aligned in 64 bits, against half of the last kept bit.
+Dropped droppedOf(std::uint64_t low) {
+    constexpr std::uint64_t half = std::uint64_t{1} << 63;
+    return low == 0 ? Dropped::Zero
+                    : (low < half ? Dropped::BelowHalf
+                                  : (low == half ? Dropped::Half : Dropped::AboveHalf));
+}
+
+// (high * 2^64 + low) / divisor for high < divisor, so that the quotient fits
+// in 64 bits: one hardware division where there is one.
+std::uint64_t divideNarrow(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                           std::uint64_t& remainder) {
+#if defined(__x86_64__)
+    std::uint64_t quotient;
+    __asm__("divq %[divisor]"
+            : "=a"(quotient), "=d"(remainder)
+            : [divisor] "r"(divisor), "a"(low), "d"(high));
+    return quotient;
+#else
+    const u128 numerator = (u128{high} << 64) | low;
+    remainder = static_cast<std::uint64_t>(numerator % divisor);
+    return static_cast<std::uint64_t>(numerator / divisor);
+#endif
+}
+
+// a / b for normalized significands. Shifting the dividend by 63 or 64 bits
+// makes the quotient exactly 64 bits wide.
 Extended divideSignificands(bool negative, std::uint64_t a, int aExponent, std::uint64_t b,
                             int bExponent) {
-    const u128 numerator = u128{a} << 64;
-    const u128 quotient = numerator / b;
-    return roundToExtended(negative, quotient, aExponent - bExponent - 64,
-                           droppedOf(numerator % b, b));
+    const bool wide = a >= b;
+    std::uint64_t remainder = 0;
+    const std::uint64_t quotient =
+        wide ? divideNarrow(a >> 1, a << 63, b, remainder) : divideNarrow(a, 0, b, remainder);
+    // The remainder against half the divisor, without overflowing 2 * remainder.
+    const Dropped dropped =
+        remainder == 0 ? Dropped::Zero
+                       : (remainder < b - remainder
+                              ? Dropped::BelowHalf
+                              : (remainder == b - remainder ? Dropped::Half : Dropped::AboveHalf));
+    return roundSignificand(negative, quotient, aExponent - bExponent - (wide ? 63 : 64), dropped);
 }
 
+// The product of two normalized significands is 127 or 128 bits wide.
 Extended multiply(const Extended& a, const Extended& b) {
-    return roundToExtended(a.negative != b.negative, u128{a.significand} * b.significand,
-                           a.exponent + b.exponent, Dropped::Zero);
+    const u128 product = u128{a.significand} * b.significand;
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    int exponent = a.exponent + b.exponent + 64;
+    if ((high >> 63) == 0) {
+        high = (high << 1) | (low >> 63);
+        low <<= 1;
+        --exponent;
+    }
+    return roundSignificand(a.negative != b.negative, high, exponent, droppedOf(low));
 }
 
 Extended divide(const Extended& a, const Extended& b) {
@@ -94,7 +139,10 @@ std::uint64_t roundToInteger(const Extended& v) {
 }
 
 Extended fromUnsigned(bool negative, std::uint64_t magnitude) {
-    return roundToExtended(negative, magnitude, 0, Dropped::Zero);
+    if (magnitude == 0)
+        return Extended{negative, 0, 0};
+    const int lead = std::countl_zero(magnitude);
+    return Extended{negative, magnitude << lead, -lead};
 }
 
 // 10^n rounded to a 64-bit significand; exact up to 10^27.
@@ -312,9 +360,13 @@ std::string convertErrorMessage(std::string_view text) {
     return message;
 }
 
+char* intToStrTo(char* out, std::int64_t term) {
+    return std::to_chars(out, out + termTextCapacity, term).ptr;
+}
+
 std::string IntToStr(std::int64_t term) {
-    char buffer[24];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, term).ptr);
+    char buffer[termTextCapacity];
+    return std::string(buffer, intToStrTo(buffer, term));
 }
 
 Quotient divideTerms(std::int64_t dividend, std::int64_t divisor) {
@@ -337,10 +389,7 @@ std::string_view floatErrorMessage(FloatError error) {
                                            : "Invalid floating point operation";
 }
 
-std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
-    // The longest text: "-", 18 integer digits, a 3-byte separator, 19 decimals.
-    char text[48];
-    char* out = text;
+char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator) {
     DecimalForm form = decimalForm(value, false);
     if (form.exponent > 18) {
         // Exponent form: too large for the fixed-point format.
@@ -353,7 +402,7 @@ std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
             out = std::copy(form.digits + 1, form.digits + form.length, out);
         }
         *out++ = 'E';
-        return std::string(text, out) + std::to_string(form.exponent - 1);
+        return std::to_chars(out, out + 3, form.exponent - 1).ptr;
     }
     if (form.negative)
         *out++ = '-';
@@ -375,8 +424,12 @@ std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
         out = std::fill_n(out, -n, '0');
         out = std::copy(digits, digits + length, out);
     }
-    out = std::fill_n(out, 19 - (out - decimals), '0');
-    return std::string(text, out);
+    return std::fill_n(out, 19 - (out - decimals), '0');
+}
+
+std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
+    char text[ratioTextCapacity];
+    return std::string(text, formatFloatTo(text, value, decimalSeparator));
 }
 
 char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol) {

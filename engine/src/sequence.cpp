@@ -41,47 +41,58 @@ std::int64_t wrappingAdd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-// At most six formula pieces (skRoot6); held in place, as a row is built per term.
+// A row names its terms by index into AV. At most six formula pieces (root 6).
 struct Row {
-    std::int64_t dividend;
-    std::int64_t divisor;
-    std::int64_t termColumn;
-    std::array<std::int64_t, 6> formula;
+    std::size_t dividend;
+    std::size_t divisor;
+    std::size_t termColumn;
+    bool termColumnAddsThreeBack; // the three-step kind from row 4 on
+    std::array<std::size_t, 6> formula;
     std::size_t pieces;
 };
 
 Row rowOf(const KindRule& rule, std::size_t k) {
-    Row row;
+    Row row{};
+    row.dividend = k;
+    row.termColumn = k;
     if (!rule.threeStep) {
-        row.dividend = AV[k];
-        row.divisor = AV[k - 1];
-        row.termColumn = AV[k];
+        row.divisor = k - 1;
         const auto previous = static_cast<std::size_t>(rule.previous);
         row.pieces = previous + static_cast<std::size_t>(rule.beforePrevious);
-        std::fill_n(row.formula.begin(), previous, AV[k - 1]);
-        std::fill(row.formula.begin() + previous, row.formula.begin() + row.pieces, AV[k - 2]);
+        std::fill_n(row.formula.begin(), previous, k - 1);
+        std::fill(row.formula.begin() + previous, row.formula.begin() + row.pieces, k - 2);
         return row;
     }
     // Ratio and term column switch at k = 4, the formula one row earlier.
     const bool reachesBack = k >= 4;
-    row.dividend = AV[k];
-    row.divisor = reachesBack ? AV[k - 3] : AV[k - 1];
-    row.termColumn = reachesBack ? wrappingAdd(AV[k], AV[k - 3]) : AV[k];
-    row.formula = {AV[k], k >= 3 ? AV[k - 3] : AV[k - 1]};
+    row.divisor = reachesBack ? k - 3 : k - 1;
+    row.termColumnAddsThreeBack = reachesBack;
+    row.formula = {k, k >= 3 ? k - 3 : k - 1};
     row.pieces = 2;
     return row;
 }
 
-std::string formulaText(const Row& row) {
-    std::string text;
-    text.reserve(row.pieces * 21);
-    for (std::size_t i = 0; i < row.pieces; ++i) {
-        if (i > 0)
-            text += '+';
-        text += IntToStr(row.formula[i]);
+// The texts of the last four terms: each term is written once per run,
+// however many formula pieces show it.
+class TermTexts {
+  public:
+    void write(std::size_t k) {
+        Slot& slot = slots_[k % slots_.size()];
+        slot.length =
+            static_cast<std::size_t>(intToStrTo(slot.text.data(), AV[k]) - slot.text.data());
     }
-    return text;
-}
+    std::string_view operator[](std::size_t k) const {
+        const Slot& slot = slots_[k % slots_.size()];
+        return {slot.text.data(), slot.length};
+    }
+
+  private:
+    struct Slot {
+        std::array<char, termTextCapacity> text;
+        std::size_t length = 0;
+    };
+    std::array<Slot, 4> slots_{};
+};
 
 RunErrorKind runErrorKindOf(FloatError error) {
     return error == FloatError::ZeroDivide ? RunErrorKind::EZeroDivide : RunErrorKind::EInvalidOp;
@@ -119,6 +130,9 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
         AV[i] = *start;
     }
 
+    TermTexts texts;
+    texts.write(0);
+    texts.write(1);
     int X = 2;
     list.beginUpdate();
     list.clear();
@@ -135,15 +149,32 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
 
         const int itm = list.addRow();
         const Row row = rowOf(rule, k);
-        const Quotient ratio = divideTerms(row.dividend, row.divisor);
+        texts.write(k);
+        const Quotient ratio = divideTerms(AV[row.dividend], AV[row.divisor]);
         if (!ratio.value) {
             list.endUpdate();
             return RunError{runErrorKindOf(ratio.error),
                             std::string(floatErrorMessage(ratio.error))};
         }
-        list.addCell(itm, FormatFloat(*ratio.value, decimalSeparator));
-        list.addCell(itm, IntToStr(row.termColumn));
-        list.addCell(itm, formulaText(row));
+        char ratioText[ratioTextCapacity];
+        list.addCell(itm, {ratioText, formatFloatTo(ratioText, *ratio.value, decimalSeparator)});
+        if (row.termColumnAddsThreeBack) {
+            char termText[termTextCapacity];
+            const std::int64_t sum = wrappingAdd(AV[k], AV[k - 3]);
+            list.addCell(itm, {termText, intToStrTo(termText, sum)});
+        } else {
+            list.addCell(itm, texts[row.termColumn]);
+        }
+        // Six pieces of at most 20 characters and the "+" between them.
+        char formula[6 * termTextCapacity + 5];
+        char* end = formula;
+        for (std::size_t i = 0; i < row.pieces; ++i) {
+            if (i > 0)
+                *end++ = '+';
+            const std::string_view piece = texts[row.formula[i]];
+            end = std::copy(piece.begin(), piece.end(), end);
+        }
+        list.addCell(itm, {formula, static_cast<std::size_t>(end - formula)});
 
         if (X > rule.rowCap || AV[k] < 0)
             break;

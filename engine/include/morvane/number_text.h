@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,8 +35,11 @@ struct Quotient {
 std::optional<std::int32_t> StrToInt(std::string_view text);
 std::string convertErrorMessage(std::string_view text);
 
-// Term text: plain decimal, "-" for negatives.
+// Term text: plain decimal, "-" for negatives. intToStrTo writes it at out,
+// which has room for termTextCapacity characters, and returns its end.
+inline constexpr std::size_t termTextCapacity = 20;
 std::string IntToStr(std::int64_t term);
+char* intToStrTo(char* out, std::int64_t term);
 
 // Dividend over divisor, rounded once to a 64-bit significand, ties to even.
 Quotient divideTerms(std::int64_t dividend, std::int64_t divisor);
@@ -56,6 +60,10 @@ ScaledDecimal scaledDecimal(const Extended& value);
 // digits, nineteen decimals, or the exponent form for 10^18 and above.
 // decimalSeparator is one UTF-16 character.
 std::string FormatFloat(const Extended& value, char16_t decimalSeparator = u'.');
+// The same text written at out, which has room for ratioTextCapacity bytes
+// ("-", 18 integer digits, a 3-byte separator, 19 decimals); returns its end.
+inline constexpr std::size_t ratioTextCapacity = 48;
+char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator);
 
 // The regional decimal symbol when it is exactly one character, "." otherwise.
 char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol);
