@@ -27,7 +27,9 @@
 #include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// From the AddressSanitizer run-time (GCC ships no header for it): the bytes
+// the program holds, freed blocks in quarantine not counted.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
