@@ -2,6 +2,7 @@
 #include "unit1.h"
 
 #include "error_report.h"
+#include "field_history.h"
 #include "key_filter.h"
 #include "morvane/number_text.h"
 
@@ -93,6 +94,7 @@ void TForm1::buildTopBar() {
         // Digits read left to right, against the right edge.
         field->setLayoutDirection(Qt::LeftToRight);
         field->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        boundUndoHistory(field);
         return field;
     };
     Edit1 = makeField("Edit1", QStringLiteral("0"), QStringLiteral("האיבר הראשון ברצף"));
