@@ -78,65 +78,56 @@ void setLabel(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "quotients of the six runs" : "random quotients");
 }
 
-// Into a buffer, as the run writes it and as snprintf and to_chars below do.
-void ratioTextEngine(benchmark::State& state) {
+// Cycles through one set of quotients, writing the text of each.
+template <typename WriteText> void eachQuotient(benchmark::State& state, WriteText writeText) {
     const auto& pairs = quotients(static_cast<int>(state.range(0)));
     std::size_t i = 0;
-    char buffer[morvane::ratioTextCapacity];
     for (auto _ : state) {
-        const auto& [dividend, divisor] = pairs[i];
-        benchmark::DoNotOptimize(
-            morvane::formatFloatTo(buffer, *morvane::divideTerms(dividend, divisor).value, u'.'));
+        writeText(pairs[i].first, pairs[i].second);
         benchmark::ClobberMemory();
         i = i + 1 == pairs.size() ? 0 : i + 1;
     }
     setLabel(state);
+}
+
+long double hardwareQuotient(std::int64_t dividend, std::int64_t divisor) {
+    return static_cast<long double>(dividend) / static_cast<long double>(divisor);
+}
+
+// Into a buffer, as the run writes it and as snprintf and to_chars below do.
+void ratioTextEngine(benchmark::State& state) {
+    char buffer[morvane::ratioTextCapacity];
+    eachQuotient(state, [&](std::int64_t dividend, std::int64_t divisor) {
+        benchmark::DoNotOptimize(
+            morvane::formatFloatTo(buffer, *morvane::divideTerms(dividend, divisor).value, u'.'));
+    });
 }
 
 // The same, returned as a std::string (one allocation: the text is too long
 // to stay inline).
 void ratioTextEngineString(benchmark::State& state) {
-    const auto& pairs = quotients(static_cast<int>(state.range(0)));
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const auto& [dividend, divisor] = pairs[i];
+    eachQuotient(state, [](std::int64_t dividend, std::int64_t divisor) {
         std::string text = morvane::FormatFloat(*morvane::divideTerms(dividend, divisor).value);
         benchmark::DoNotOptimize(text);
-        i = i + 1 == pairs.size() ? 0 : i + 1;
-    }
-    setLabel(state);
+    });
 }
 
 void ratioTextSnprintf(benchmark::State& state) {
-    const auto& pairs = quotients(static_cast<int>(state.range(0)));
-    std::size_t i = 0;
     char buffer[64];
-    for (auto _ : state) {
-        const auto& [dividend, divisor] = pairs[i];
-        const long double quotient =
-            static_cast<long double>(dividend) / static_cast<long double>(divisor);
-        benchmark::DoNotOptimize(std::snprintf(buffer, sizeof buffer, "%.19Lf", quotient));
-        benchmark::ClobberMemory();
-        i = i + 1 == pairs.size() ? 0 : i + 1;
-    }
-    setLabel(state);
+    eachQuotient(state, [&](std::int64_t dividend, std::int64_t divisor) {
+        benchmark::DoNotOptimize(
+            std::snprintf(buffer, sizeof buffer, "%.19Lf", hardwareQuotient(dividend, divisor)));
+    });
 }
 
 void ratioTextToChars(benchmark::State& state) {
-    const auto& pairs = quotients(static_cast<int>(state.range(0)));
-    std::size_t i = 0;
     char buffer[64];
-    for (auto _ : state) {
-        const auto& [dividend, divisor] = pairs[i];
-        const long double quotient =
-            static_cast<long double>(dividend) / static_cast<long double>(divisor);
-        benchmark::DoNotOptimize(
-            std::to_chars(buffer, buffer + sizeof buffer, quotient, std::chars_format::fixed, 19)
-                .ptr);
-        benchmark::ClobberMemory();
-        i = i + 1 == pairs.size() ? 0 : i + 1;
-    }
-    setLabel(state);
+    eachQuotient(state, [&](std::int64_t dividend, std::int64_t divisor) {
+        benchmark::DoNotOptimize(std::to_chars(buffer, buffer + sizeof buffer,
+                                               hardwareQuotient(dividend, divisor),
+                                               std::chars_format::fixed, 19)
+                                     .ptr);
+    });
 }
 
 void fullRun(benchmark::State& state) {
