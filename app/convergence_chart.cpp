@@ -52,7 +52,7 @@ QString isolated(const QString& text) {
 }
 
 QColor faint(QColor colour) {
-    colour.setAlpha(90);
+    colour.setAlpha(115);
     return colour;
 }
 
