@@ -3,6 +3,7 @@
 
 #include "app_title.h"
 #include "morvane/number_text.h"
+#include "svg_writer.h"
 #include "unit1.h"
 
 #include <QApplication>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
-#include <QSvgGenerator>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -428,18 +428,11 @@ QImage ConvergenceWindow::image() const {
     return image;
 }
 
-QByteArray ConvergenceWindow::svg() const {
+std::variant<QByteArray, QString> ConvergenceWindow::svg() const {
     const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
-    QBuffer buffer;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(windowTitle());
-    QPainter painter(&generator);
-    chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
-    painter.end();
-    return buffer.data();
+    return renderSvg(size, windowTitle(), [this, size](QPainter& painter) {
+        chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
+    });
 }
 
 void ConvergenceWindow::copyImage() const {
@@ -473,7 +466,10 @@ std::optional<QString> ConvergenceWindow::savePng(const QString& path) const {
 }
 
 std::optional<QString> ConvergenceWindow::saveSvg(const QString& path) const {
-    return writeFile(path, svg());
+    const std::variant<QByteArray, QString> document = svg();
+    if (const QString* failure = std::get_if<QString>(&document))
+        return *failure;
+    return writeFile(path, std::get<QByteArray>(document));
 }
 
 void ConvergenceWindow::saveAs(const QString& format) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <variant>
 #include <vector>
 
 class QMessageBox;
@@ -86,7 +87,8 @@ class ConvergenceWindow : public QWidget {
     std::optional<QString> saveSvg(const QString& path) const;
 
     QImage image() const;
-    QByteArray svg() const;
+    // The SVG document, or why QtSvg's module could not be loaded.
+    std::variant<QByteArray, QString> svg() const;
 
   protected:
     void showEvent(QShowEvent* event) override;
