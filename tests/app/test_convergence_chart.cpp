@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 using morvane::SeriesEnd;
@@ -192,6 +194,16 @@ class TestConvergenceChart : public QObject {
         QVERIFY(text.contains(QStringLiteral("<svg")));
         QVERIFY(text.contains(QStringLiteral("<title>גרף התכנסות</title>")));
         QVERIFY(text.contains(QStringLiteral("#0072b2")));
+    }
+
+    void copiesTheChartAsAnImage() {
+        ConvergenceWindow* chart = openChart();
+        QVERIFY(chart);
+        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        chart->findChild<QPushButton*>(QStringLiteral("copyImage"))->click();
+        const QImage copied = QApplication::clipboard()->image();
+        QCOMPARE(copied.size(), chart->chart()->size());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), chart->image());
     }
 
     void aFailedSaveNamesTheFileAndTheReason() {
