@@ -13,10 +13,8 @@
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QImage>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
@@ -24,7 +22,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using morvane::ConvergenceSeries;
 using morvane::SeriesEnd;
