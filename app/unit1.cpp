@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "unit1.h"
 
+#include "convergence_chart.h"
 #include "error_report.h"
 #include "field_history.h"
 #include "key_filter.h"
@@ -73,6 +74,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setTabOrder(Edit1, Edit2);
 
     buildMenu();
+    buildConvergenceChartAction();
+    buildListContextMenu();
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
     readDecimalSeparator();
 }
@@ -174,6 +177,31 @@ void TForm1::buildMenu() {
             [this] { MainMenu1->setActiveAction(N1->menuAction()); });
 }
 
+// Beyond the two menus: the chart window, opened from the list's context menu
+// or by its shortcut anywhere in the window. Nothing of the chart is built
+// before the first time.
+void TForm1::buildConvergenceChartAction() {
+    convergenceChartAction =
+        named(new QAction(QStringLiteral("גרף התכנסות"), this), "convergenceChartAction");
+    convergenceChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    convergenceChartAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(convergenceChartAction);
+    connect(convergenceChartAction, &QAction::triggered, this,
+            [this] { openConvergenceChart(*this); });
+}
+
+// The results list's context menu.
+void TForm1::buildListContextMenu() {
+    FLV->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FLV, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        auto* menu = named(new QMenu(FLV), "listContextMenu");
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->setLayoutDirection(Qt::RightToLeft);
+        menu->addAction(convergenceChartAction);
+        menu->popup(FLV->viewport()->mapToGlobal(position));
+    });
+}
+
 void TForm1::bind(QAction* item, Handler handler) {
     connect(item, &QAction::triggered, this,
             [this, item, handler] { runHandler(this, [&] { (this->*handler)(item); }); });
@@ -187,9 +215,14 @@ void TForm1::bind(QToolButton* button, Handler handler) {
 void TForm1::runSequence(morvane::TSequenceKind kind) {
     const QByteArray first = Edit1->text().toUtf8();
     const QByteArray second = Edit2->text().toUtf8();
-    if (auto error = morvane::RunSequence(kind, {first.constData(), std::size_t(first.size())},
-                                          {second.constData(), std::size_t(second.size())},
-                                          FLV->items(), decimalSeparator_))
+    auto error = morvane::RunSequence(kind, {first.constData(), std::size_t(first.size())},
+                                      {second.constData(), std::size_t(second.size())},
+                                      FLV->items(), decimalSeparator_);
+    if (!error || error->kind != morvane::RunErrorKind::EConvertError) {
+        listedRun_ = ListedRun{kind, Edit1->text(), Edit2->text(), decimalSeparator_};
+        emit resultsChanged();
+    }
+    if (error)
         throw std::runtime_error(error->message);
 }
 
@@ -241,6 +274,8 @@ void TForm1::N2Click(QObject*) {
     items.beginUpdate();
     items.clear();
     items.endUpdate();
+    listedRun_.reset();
+    emit resultsChanged();
 }
 
 void TForm1::showEvent(QShowEvent* event) {

@@ -5,6 +5,9 @@
 #include "result_list_view.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -49,6 +52,23 @@ class TForm1 : public QMainWindow {
     // The decimal separator of the ratio texts, from the window's locale.
     char16_t decimalSeparator() const { return decimalSeparator_; }
 
+    // Opens the convergence chart; Ctrl+G on the window.
+    QAction* convergenceChartAction;
+
+    // The run whose rows the list shows: none at start and after a clear. A
+    // run that failed on a start text leaves the list, and this, as they were.
+    struct ListedRun {
+        morvane::TSequenceKind kind;
+        QString first;
+        QString second;
+        char16_t decimalSeparator;
+    };
+    const std::optional<ListedRun>& listedRun() const { return listedRun_; }
+
+  signals:
+    // After every run that reached the list, and after every clear.
+    void resultsChanged();
+
   public slots:
     void SpeedButton1Click(QObject* sender);
     void Edit2KeyPress(QObject* sender, QChar& key);
@@ -74,8 +94,11 @@ class TForm1 : public QMainWindow {
     void bind(QToolButton* button, Handler handler);
     void runSequence(morvane::TSequenceKind kind);
     void readDecimalSeparator();
+    void buildConvergenceChartAction();
+    void buildListContextMenu();
 
     char16_t decimalSeparator_ = u'.';
+    std::optional<ListedRun> listedRun_;
 };
 
 extern TForm1* Form1;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // morvane-table: prints the rows of one sequence run, as the window lists them.
+#include "morvane/convergence.h"
 #include "morvane/number_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr std::string_view usageText =
-    "Usage: morvane-table [--decimal-separator=C] [--csv] KIND FIRST SECOND\n"
+    "Usage: morvane-table [--decimal-separator=C] [--csv | --convergence] KIND FIRST SECOND\n"
     "Print the rows of one sequence run: ratio, term and formula, TAB-separated.\n"
     "\n"
     "KIND is one of phi, root2, root3, root4, root5, root6. FIRST and SECOND are\n"
@@ -26,6 +27,8 @@ constexpr std::string_view usageText =
     "  --decimal-separator=C  the ratio's decimal separator, one character\n"
     "                         (default: the locale's, or \".\")\n"
     "  --csv                  RFC 4180 CSV with a header row\n"
+    "  --convergence          per row: k, the ratio, and how many of its decimals\n"
+    "                         agree with the limit's exact expansion (0 to 19)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n"
     "\n"
@@ -35,6 +38,7 @@ constexpr std::string_view usageText =
 struct Options {
     std::optional<std::string> separator;
     bool csv = false;
+    bool convergence = false;
     morvane::TSequenceKind kind = morvane::skPhi;
     std::string first;
     std::string second;
@@ -97,6 +101,8 @@ Options parseArguments(const std::vector<std::string_view>& args) {
         }
         if (arg == "--csv") {
             options.csv = true;
+        } else if (arg == "--convergence") {
+            options.convergence = true;
         } else if (arg.starts_with("--decimal-separator=")) {
             options.separator = std::string(arg.substr(arg.find('=') + 1));
         } else if (arg == "--decimal-separator") {
@@ -114,6 +120,8 @@ Options parseArguments(const std::vector<std::string_view>& args) {
         if (c != "." && morvane::decimalSeparatorFromUtf8(c) == u'.')
             usageError("the decimal separator must be exactly one character");
     }
+    if (options.csv && options.convergence)
+        usageError("--csv and --convergence do not go together");
     if (args.size() - i != 3)
         usageError("expected KIND FIRST SECOND");
     const auto kind = morvane::kindFromName(args[i]);
@@ -164,6 +172,26 @@ void printRows(const morvane::RowList& list, bool csv) {
     std::fflush(stdout);
 }
 
+void printConvergence(const morvane::ConvergenceSeries& series) {
+    std::string out;
+    for (const morvane::ConvergencePoint& point : series.points)
+        out += std::to_string(point.k) + '\t' + point.ratioText + '\t' +
+               std::to_string(point.correctDecimals) + '\n';
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::fflush(stdout);
+}
+
+int runConvergence(const Options& options, char16_t separator) {
+    const morvane::ConvergenceSeries series =
+        morvane::convergenceSeries(options.kind, options.first, options.second, separator);
+    printConvergence(series);
+    if (!series.message.empty()) {
+        std::cerr << morvane::errorReportText(series.message) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -172,6 +200,8 @@ int main(int argc, char* argv[]) {
     const char16_t separator = options.separator
                                    ? morvane::decimalSeparatorFromUtf8(*options.separator)
                                    : localeSeparator();
+    if (options.convergence)
+        return runConvergence(options, separator);
     morvane::RowList list;
     const auto error =
         morvane::RunSequence(options.kind, options.first, options.second, list, separator);

@@ -162,6 +162,29 @@ TEST(TableTool, Csv) {
     EXPECT_EQ(failed.status, 1);
 }
 
+TEST(TableTool, Convergence) {
+    const Outcome o = runTool({"--convergence", "root2", "0", "1"});
+    EXPECT_EQ(o.status, 0);
+    EXPECT_EQ(o.err, "");
+    const auto rows = lines(o.out);
+    ASSERT_EQ(rows.size(), 49u);
+    EXPECT_EQ(rows[0], "2\t2.0000000000000000000\t0");
+    EXPECT_EQ(rows[2], "4\t2.4000000000000000000\t1");
+    EXPECT_EQ(rows.back(), "50\t2.4142135623730950500\t16");
+
+    const Outcome comma = runTool({"--convergence", "--decimal-separator=,", "phi", "0", "1"});
+    EXPECT_EQ(lines(comma.out).back(), "92\t1,6180339887498948500\t16");
+
+    const Outcome failed = runTool({"--convergence", "phi", "-1", "1"});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.out, "2\t0.0000000000000000000\t0\n");
+    EXPECT_EQ(failed.err, "Floating point division by zero.\n");
+    const Outcome badStart = runTool({"--convergence", "phi", "1", "x"});
+    EXPECT_EQ(badStart.status, 1);
+    EXPECT_EQ(badStart.out, "");
+    EXPECT_EQ(badStart.err, "''x'' is not a valid integer value.\n");
+}
+
 TEST(TableTool, CommandLineErrorsExitTwo) {
     const std::vector<std::vector<std::string>> cases = {
         {},
@@ -172,6 +195,7 @@ TEST(TableTool, CommandLineErrorsExitTwo) {
         {"--decimal-separator=", "phi", "0", "1"},
         {"--decimal-separator=ab", "phi", "0", "1"},
         {"--decimal-separator"},
+        {"--csv", "--convergence", "phi", "0", "1"},
     };
     for (const auto& args : cases) {
         const Outcome o = runTool(args);

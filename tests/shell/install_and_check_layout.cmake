@@ -1,6 +1,6 @@
 # Installs the build into ROOT (emptied first) and checks what landed there:
-# the programs, the lower-case link, the desktop entry, the icons and the
-# AppStream metainfo, all under APP_ID.
+# the programs, the lower-case link, the chart's SVG module, the desktop entry,
+# the icons and the AppStream metainfo, all under APP_ID.
 file(REMOVE_RECURSE ${ROOT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${ROOT}
   RESULT_VARIABLE status OUTPUT_QUIET)
@@ -12,6 +12,7 @@ set(expected
   bin/Morvane
   bin/morvane
   bin/morvane-table
+  ${LIBDIR}/morvane/morvane_svg.so
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml
   share/icons/hicolor/scalable/apps/${APP_ID}.svg)

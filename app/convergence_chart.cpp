@@ -1,0 +1,508 @@
+// SPDX-License-Identifier: MIT
+#include "convergence_chart.h"
+
+#include "app_title.h"
+#include "morvane/number_text.h"
+#include "svg_writer.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using morvane::ConvergenceSeries;
+using morvane::SeriesEnd;
+using morvane::TSequenceKind;
+
+namespace {
+
+constexpr int maxDecimals = 19;
+constexpr double hitRadius = 8.0;
+
+// One colour per kind, in kind order (Okabe and Ito's palette, which stays
+// apart for the common kinds of colour blindness).
+const std::array<QColor, 6> kindColours = {QColor(0xD5, 0x5E, 0x00), QColor(0x00, 0x72, 0xB2),
+                                           QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
+                                           QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9)};
+
+// The sequence menu's order, which the legend follows from the right.
+constexpr std::array<TSequenceKind, 6> menuOrder = {morvane::skRoot2, morvane::skRoot3,
+                                                    morvane::skRoot4, morvane::skRoot5,
+                                                    morvane::skRoot6, morvane::skPhi};
+
+// A number inside Hebrew text, kept as a left-to-right run.
+QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}
+
+QColor faint(QColor colour) {
+    colour.setAlpha(115);
+    return colour;
+}
+
+// The smallest step of 1, 2 or 5 times a power of ten that keeps ticks at
+// least minSpacing pixels apart.
+int tickStep(double pixelsPerUnit, double minSpacing) {
+    for (int power = 1;; power *= 10)
+        for (int factor : {1, 2, 5})
+            if (factor * power * pixelsPerUnit >= minSpacing || factor * power >= 1000)
+                return factor * power;
+}
+
+QString endText(const QString& caption, const ConvergenceSeries& series) {
+    const QString row = isolated(QString::number(series.endK));
+    switch (series.end) {
+    case SeriesEnd::RowCap:
+        return caption +
+               QStringLiteral("\nשורה %1 היא תקרת השורות: השורה הוסרה והרצף נעצר כאן.").arg(row);
+    case SeriesEnd::NegativeTerm:
+        return caption +
+               QStringLiteral("\nהאיבר של שורה %1 גלש לערך שלילי: השורה הוסרה והרצף נעצר כאן.")
+                   .arg(row);
+    case SeriesEnd::DivisionError:
+        return caption +
+               QStringLiteral("\nהחישוב של שורה %1 נכשל: %2")
+                   .arg(row,
+                        isolated(QString::fromStdString(morvane::errorReportText(series.message))));
+    case SeriesEnd::ConvertError:
+        break;
+    }
+    return caption + QStringLiteral("\n%1").arg(isolated(
+                         QString::fromStdString(morvane::errorReportText(series.message))));
+}
+
+} // namespace
+
+ChartData ChartData::compute(TSequenceKind current, const QString& first, const QString& second,
+                             char16_t decimalSeparator) {
+    ChartData data{current, first, second, decimalSeparator, {}};
+    const QByteArray firstText = first.toUtf8();
+    const QByteArray secondText = second.toUtf8();
+    for (TSequenceKind kind : morvane::allSequenceKinds)
+        data.series.push_back(morvane::convergenceSeries(
+            kind, {firstText.constData(), std::size_t(firstText.size())},
+            {secondText.constData(), std::size_t(secondText.size())}, decimalSeparator));
+    return data;
+}
+
+// The plot's place in an area and its scales.
+struct ConvergenceChart::Frame {
+    QRectF area;
+    QRectF plot;
+    QRectF legend;
+    int lastK = 10;
+
+    double x(double k) const { return plot.left() + k / lastK * plot.width(); }
+    double y(double decimals) const {
+        return plot.bottom() - decimals / maxDecimals * plot.height();
+    }
+};
+
+ConvergenceChart::ConvergenceChart(Captions captions, QWidget* parent)
+    : QWidget(parent), captions_(std::move(captions)) {
+    setObjectName(QStringLiteral("convergenceChart"));
+    setMouseTracking(true);
+    setMinimumSize(480, 320);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ConvergenceChart::setData(std::optional<ChartData> data) {
+    data_ = std::move(data);
+    update();
+}
+
+ConvergenceChart::Frame ConvergenceChart::frameFor(const QRectF& area) const {
+    const QFontMetricsF metrics(font());
+    const double line = metrics.height();
+    Frame frame;
+    frame.area = area;
+    const double top = area.top() + 10 + 2 * line + 8;
+    frame.legend = QRectF(area.left() + 16, top, area.width() - 32, line + 8);
+    frame.plot =
+        QRectF(area.left() + 24 + 2 * line + metrics.horizontalAdvance(QStringLiteral("19")),
+               frame.legend.bottom() + 12, 0, 0);
+    frame.plot.setRight(area.right() - 24);
+    frame.plot.setBottom(area.bottom() - 16 - 2 * line);
+    if (data_) {
+        int last = 0;
+        for (const ConvergenceSeries& series : data_->series)
+            last =
+                std::max({last, series.endK, series.points.empty() ? 0 : series.points.back().k});
+        frame.lastK = std::max(10, (last + 9) / 10 * 10);
+    }
+    return frame;
+}
+
+QPointF ConvergenceChart::pointAt(TSequenceKind kind, int k, const QSizeF& size) const {
+    const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
+    if (data_)
+        for (const morvane::ConvergencePoint& point : data_->series.at(std::size_t(kind)).points)
+            if (point.k == k)
+                return {frame.x(k), frame.y(point.correctDecimals)};
+    return {};
+}
+
+void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
+    const Frame frame = frameFor(area);
+    const QPalette& colours = palette();
+    const QFontMetricsF metrics(font());
+    painter.save();
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setFont(font());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(area, colours.color(QPalette::Base));
+    painter.setPen(colours.color(QPalette::Text));
+
+    // Header: the start values and separator of the list, and what the
+    // vertical axis counts.
+    const QRectF headerLine(area.left() + 16, area.top() + 10, area.width() - 32, metrics.height());
+    const auto drawRight = [&](const QRectF& rect, const QString& text) {
+        painter.drawText(rect, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                         metrics.elidedText(text, Qt::ElideLeft, rect.width()));
+    };
+    if (data_) {
+        drawRight(headerLine,
+                  QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   ברשימה: %4")
+                      .arg(isolated(data_->first), isolated(data_->second),
+                           isolated(QString(QChar(data_->decimalSeparator))),
+                           captions_.at(std::size_t(data_->current))));
+    } else {
+        drawRight(headerLine, QStringLiteral("הרשימה ריקה: בחרו רצף בתפריט \"מצע איברים\"."));
+    }
+    drawRight(headerLine.translated(0, metrics.height()),
+              QStringLiteral("ציר אנכי: ספרות עשרוניות נכונות – כמה מתשע־עשרה הספרות שאחרי "
+                             "המפריד בטקסט היחס זהות, מהראשונה והלאה, לפיתוח העשרוני המדויק של "
+                             "הגבול."));
+
+    // Grid, ticks and their labels.
+    const QRectF& plot = frame.plot;
+    QColor gridColour = colours.color(QPalette::Text);
+    gridColour.setAlpha(40);
+    const int yStep = tickStep(plot.height() / maxDecimals, metrics.height() + 2);
+    for (int d = 0; d <= maxDecimals; ++d) {
+        painter.setPen(QPen(gridColour, d % yStep == 0 ? 1.0 : 0.5));
+        painter.drawLine(QPointF(plot.left(), frame.y(d)), QPointF(plot.right(), frame.y(d)));
+        if (d % yStep != 0 && d != maxDecimals)
+            continue;
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawText(
+            QRectF(plot.left() - 40, frame.y(d) - metrics.height() / 2, 34, metrics.height()),
+            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, QString::number(d));
+    }
+    const int xStep =
+        tickStep(plot.width() / frame.lastK, metrics.horizontalAdvance(QStringLiteral("0000")));
+    for (int k = 0; k <= frame.lastK; k += xStep) {
+        painter.setPen(QPen(gridColour, 1.0));
+        painter.drawLine(QPointF(frame.x(k), plot.top()), QPointF(frame.x(k), plot.bottom() + 4));
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawText(QRectF(frame.x(k) - 30, plot.bottom() + 4, 60, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(k));
+    }
+    painter.setPen(QPen(colours.color(QPalette::Text), 1.0));
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    painter.drawLine(plot.bottomLeft(), plot.topLeft());
+
+    // Axis titles.
+    painter.drawText(
+        QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
+        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("שורה (k)"));
+    painter.save();
+    painter.translate(area.left() + 14, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(
+        QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
+        Qt::AlignCenter, QStringLiteral("ספרות עשרוניות נכונות"));
+    painter.restore();
+
+    if (data_) {
+        for (const ConvergenceSeries& series : data_->series)
+            if (series.kind != data_->current)
+                paintSeries(painter, frame, series);
+        paintSeries(painter, frame, data_->series.at(std::size_t(data_->current)));
+    }
+    paintLegend(painter, frame);
+    painter.restore();
+}
+
+void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
+                                   const ConvergenceSeries& series) const {
+    const bool bold = series.kind == data_->current;
+    const QColor full = kindColours.at(std::size_t(series.kind));
+    const QColor colour = bold ? full : faint(full);
+    QPolygonF line;
+    for (const morvane::ConvergencePoint& point : series.points)
+        line << QPointF(frame.x(point.k), frame.y(point.correctDecimals));
+    painter.setPen(QPen(colour, bold ? 3.0 : 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line);
+    if (bold) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        for (const QPointF& p : line)
+            painter.drawEllipse(p, 3.0, 3.0);
+    }
+
+    if (series.end == SeriesEnd::ConvertError)
+        return;
+    // The end marker: a triangle pointing down for a wrapped term, a bar for
+    // the row cap, a cross for a failed division.
+    const int lastDecimals = series.points.empty() ? 0 : series.points.back().correctDecimals;
+    const QPointF at(frame.x(series.endK), frame.y(lastDecimals));
+    const double r = bold ? 7.0 : 5.0;
+    painter.setPen(QPen(colour, bold ? 2.5 : 1.5));
+    painter.setBrush(Qt::NoBrush);
+    switch (series.end) {
+    case SeriesEnd::NegativeTerm:
+        painter.drawPolygon(
+            QPolygonF{at + QPointF(-r, -r * 0.6), at + QPointF(r, -r * 0.6), at + QPointF(0, r)});
+        break;
+    case SeriesEnd::RowCap:
+        painter.drawRect(QRectF(at - QPointF(r * 0.6, r), QSizeF(r * 1.2, r * 2)));
+        break;
+    case SeriesEnd::DivisionError:
+        painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
+        painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+        break;
+    case SeriesEnd::ConvertError:
+        break;
+    }
+}
+
+void ConvergenceChart::paintLegend(QPainter& painter, const Frame& frame) const {
+    const QFontMetricsF metrics(font());
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetricsF boldMetrics(boldFont);
+    const double sample = 26;
+    double right = frame.legend.right();
+    for (TSequenceKind kind : menuOrder) {
+        const bool bold = data_ && data_->current == kind;
+        const QString& caption = captions_.at(std::size_t(kind));
+        const QColor full = kindColours.at(std::size_t(kind));
+        const double y = frame.legend.center().y();
+        painter.setPen(QPen(bold || !data_ ? full : faint(full), bold ? 3.0 : 1.5));
+        painter.drawLine(QPointF(right - sample, y), QPointF(right, y));
+        painter.setFont(bold ? boldFont : font());
+        painter.setPen(palette().color(QPalette::Text));
+        const double width = (bold ? boldMetrics : metrics).horizontalAdvance(caption);
+        painter.drawText(
+            QRectF(right - sample - 6 - width, frame.legend.top(), width, frame.legend.height()),
+            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, caption);
+        right -= sample + 6 + width + 22;
+    }
+    painter.setFont(font());
+}
+
+QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size) const {
+    if (!data_)
+        return {};
+    const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
+    double nearest = hitRadius;
+    QString text;
+    // The current run's series comes last, so it wins a tie.
+    std::vector<const ConvergenceSeries*> order;
+    for (const ConvergenceSeries& series : data_->series)
+        if (series.kind != data_->current)
+            order.push_back(&series);
+    order.push_back(&data_->series.at(std::size_t(data_->current)));
+    for (const ConvergenceSeries* series : order) {
+        const QString& caption = captions_.at(std::size_t(series->kind));
+        for (const morvane::ConvergencePoint& point : series->points) {
+            const QPointF at(frame.x(point.k), frame.y(point.correctDecimals));
+            const double distance = QLineF(at, position).length();
+            if (distance <= nearest) {
+                nearest = distance;
+                text = caption + QStringLiteral("\nשורה %1\nיחס: %2\nספרות עשרוניות נכונות: %3")
+                                     .arg(isolated(QString::number(point.k)),
+                                          isolated(QString::fromStdString(point.ratioText)),
+                                          QString::number(point.correctDecimals));
+            }
+        }
+        if (series->end == SeriesEnd::ConvertError)
+            continue;
+        const int lastDecimals = series->points.empty() ? 0 : series->points.back().correctDecimals;
+        const QPointF at(frame.x(series->endK), frame.y(lastDecimals));
+        const double distance = QLineF(at, position).length();
+        if (distance <= nearest) {
+            nearest = distance;
+            text = endText(caption, *series);
+        }
+    }
+    return text;
+}
+
+void ConvergenceChart::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintChart(painter, rect());
+}
+
+bool ConvergenceChart::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString text = toolTipAt(help->pos(), size());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, this);
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+ConvergenceWindow::ConvergenceWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+    setObjectName(QStringLiteral("convergenceWindow"));
+    setWindowTitle(QStringLiteral("גרף התכנסות"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowIcon(QApplication::windowIcon());
+    // Closing hides it; it stays the one chart window of the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The legend uses the sequence menu's own captions.
+    chart_ = new ConvergenceChart({form.N4->text(), form.N21->text(), form.N31->text(),
+                                   form.N41->text(), form.N51->text(), form.N61->text()},
+                                  this);
+    chart_->setFont(form.font());
+
+    const auto makeButton = [this](const char* name, const QString& caption, auto slot) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        makeButton("copyImage", QStringLiteral("העתק כתמונה"), [this] { copyImage(); }));
+    buttons->addWidget(makeButton("savePng", QStringLiteral("שמור כ־PNG…"),
+                                  [this] { saveAs(QStringLiteral("PNG")); }));
+    buttons->addWidget(makeButton("saveSvg", QStringLiteral("שמור כ־SVG…"),
+                                  [this] { saveAs(QStringLiteral("SVG")); }));
+    buttons->addStretch();
+    buttons->addWidget(makeButton("close", QStringLiteral("סגור"), [this] { close(); }));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chart_, 1);
+    layout->addLayout(buttons);
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    connect(&form, &TForm1::resultsChanged, this, [this] {
+        if (isVisible())
+            follow();
+    });
+}
+
+void ConvergenceWindow::showEvent(QShowEvent* event) {
+    follow();
+    QWidget::showEvent(event);
+}
+
+void ConvergenceWindow::follow() {
+    const std::optional<TForm1::ListedRun>& run = form_.listedRun();
+    if (!run)
+        chart_->setData(std::nullopt);
+    else
+        chart_->setData(
+            ChartData::compute(run->kind, run->first, run->second, run->decimalSeparator));
+}
+
+QImage ConvergenceWindow::image() const {
+    const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+std::variant<QByteArray, QString> ConvergenceWindow::svg() const {
+    const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    return renderSvg(size, windowTitle(), [this, size](QPainter& painter) {
+        chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
+    });
+}
+
+void ConvergenceWindow::copyImage() const {
+    QApplication::clipboard()->setImage(image());
+}
+
+namespace {
+
+std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> ConvergenceWindow::savePng(const QString& path) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image().save(&buffer, "PNG");
+    return writeFile(path, bytes);
+}
+
+std::optional<QString> ConvergenceWindow::saveSvg(const QString& path) const {
+    const std::variant<QByteArray, QString> document = svg();
+    if (const QString* failure = std::get_if<QString>(&document))
+        return *failure;
+    return writeFile(path, std::get<QByteArray>(document));
+}
+
+void ConvergenceWindow::saveAs(const QString& format) {
+    const QString suffix = format.toLower();
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("שמירת הגרף כ־%1").arg(format),
+                                                QStringLiteral("convergence.%1").arg(suffix),
+                                                QStringLiteral("%1 (*.%2)").arg(format, suffix));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        path += QLatin1Char('.') + suffix;
+    const std::optional<QString> failure =
+        format == QLatin1String("PNG") ? savePng(path) : saveSvg(path);
+    if (failure)
+        saveFailureBox(this, path, *failure)->exec();
+}
+
+std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
+                                            const QString& reason) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
+        QStringLiteral("לא ניתן לשמור את הקובץ %1:\n%2").arg(isolated(path), isolated(reason)),
+        QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+ConvergenceWindow* openConvergenceChart(TForm1& form) {
+    auto* window = form.findChild<ConvergenceWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new ConvergenceWindow(form);
+        window->resize(window->sizeHint());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "morvane/convergence.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+class QMessageBox;
+class QPainter;
+class TForm1;
+
+// What the chart shows: the six kinds' series from the start values of the
+// list's run, one of them the run itself, and the list's decimal separator.
+struct ChartData {
+    morvane::TSequenceKind current = morvane::skPhi;
+    QString first;
+    QString second;
+    char16_t decimalSeparator = u'.';
+    std::vector<morvane::ConvergenceSeries> series; // one per kind, in kind order
+
+    static ChartData compute(morvane::TSequenceKind current, const QString& first,
+                             const QString& second, char16_t decimalSeparator);
+};
+
+// Correct decimals against the row, drawn with QPainter: the current run bold,
+// the other kinds faint, a marker where each series ends, the legend in the
+// sequence menu's captions, and a tooltip for the point or marker under the
+// mouse.
+class ConvergenceChart : public QWidget {
+    Q_OBJECT
+  public:
+    using Captions = std::array<QString, 6>; // in kind order
+
+    explicit ConvergenceChart(Captions captions, QWidget* parent = nullptr);
+
+    void setData(std::optional<ChartData> data);
+    const std::optional<ChartData>& data() const { return data_; }
+
+    // Draws the whole chart into area, on any paint device.
+    void paintChart(QPainter& painter, const QRectF& area) const;
+    // Where the point of row k of a kind is drawn, in an area of this size.
+    QPointF pointAt(morvane::TSequenceKind kind, int k, const QSizeF& size) const;
+    // The tooltip for a position in an area of this size; empty when nothing
+    // is near.
+    QString toolTipAt(const QPointF& position, const QSizeF& size) const;
+
+    QSize sizeHint() const override { return {1000, 620}; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+
+  private:
+    struct Frame;
+    Frame frameFor(const QRectF& area) const;
+    void paintSeries(QPainter& painter, const Frame& frame,
+                     const morvane::ConvergenceSeries& series) const;
+    void paintLegend(QPainter& painter, const Frame& frame) const;
+
+    Captions captions_;
+    std::optional<ChartData> data_;
+};
+
+// The chart window: owned by the main window but a window of its own,
+// non-modal, right to left. It follows the list after every run and clear,
+// copies the chart to the clipboard and saves it as PNG or SVG.
+class ConvergenceWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ConvergenceWindow(TForm1& form);
+
+    ConvergenceChart* chart() const { return chart_; }
+
+    // Re-reads the run the list shows; done on every show and, while shown,
+    // after every run and clear.
+    void follow();
+    void copyImage() const;
+    // Write the chart through a QSaveFile; the reason when that failed.
+    std::optional<QString> savePng(const QString& path) const;
+    std::optional<QString> saveSvg(const QString& path) const;
+
+    QImage image() const;
+    // The SVG document, or why QtSvg's module could not be loaded.
+    std::variant<QByteArray, QString> svg() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void saveAs(const QString& format);
+
+    TForm1& form_;
+    ConvergenceChart* chart_;
+};
+
+// The message box that reports a failed save, naming the file and the reason;
+// not yet shown.
+std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
+                                            const QString& reason);
+
+// Shows the one chart window of the main window, making it first when needed.
+ConvergenceWindow* openConvergenceChart(TForm1& form);

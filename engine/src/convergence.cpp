@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+#include "morvane/convergence.h"
+
+#include "morvane/row_list.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace morvane {
+
+namespace {
+
+__extension__ using u128 = unsigned __int128;
+
+// A 256-bit unsigned number, enough for the square of a 128-bit root.
+struct U256 {
+    u128 high;
+    u128 low;
+};
+
+bool lessOrEqual(const U256& a, const U256& b) {
+    return a.high < b.high || (a.high == b.high && a.low <= b.low);
+}
+
+U256 multiply(u128 a, u128 b) {
+    constexpr u128 mask = ~std::uint64_t{0};
+    const u128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
+    const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    // The middle column: at most three 64-bit parts, so it cannot overflow.
+    const u128 middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
+    return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
+}
+
+u128 powerOfTen(int exponent) {
+    u128 power = 1;
+    for (int i = 0; i < exponent; ++i)
+        power *= 10;
+    return power;
+}
+
+// floor(sqrt(radicand) * 10^decimals) by bisection on exact squares. The root
+// stays below 3 * 10^decimals, and its square below 2^256, for radicands up
+// to 8 and decimals up to 37.
+u128 scaledSquareRoot(unsigned radicand, int decimals) {
+    const u128 scale = powerOfTen(decimals);
+    const U256 target = multiply(radicand * scale, scale);
+    u128 low = 0;          // low * low <= target
+    u128 high = 3 * scale; // high * high > target
+    while (high - low > 1) {
+        const u128 middle = low + (high - low) / 2;
+        if (lessOrEqual(multiply(middle, middle), target))
+            low = middle;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+// Each limit is (offset + sqrt(radicand)) / divisor: φ = (1 + √5) / 2,
+// 1 + √2, 1 + √3, 2 = √4, 2 + √5 = φ³ and 2 + √6.
+struct LimitRule {
+    unsigned offset;
+    unsigned radicand;
+    unsigned divisor;
+};
+constexpr std::array<LimitRule, 6> limitRules{{
+    {1, 5, 2},
+    {1, 2, 1},
+    {1, 3, 1},
+    {0, 4, 1},
+    {2, 5, 1},
+    {2, 6, 1},
+}};
+
+// floor(x / d) = floor(floor(x) / d) for a whole d, so flooring the root
+// first keeps every digit exact.
+std::string limitExpansion(const LimitRule& rule) {
+    static_assert(limitDecimals >= 25 && limitDecimals <= 37);
+    const u128 scale = powerOfTen(limitDecimals);
+    const u128 scaled =
+        (rule.offset * scale + scaledSquareRoot(rule.radicand, limitDecimals)) / rule.divisor;
+    std::string decimals;
+    u128 rest = scaled % scale;
+    for (int i = 0; i < limitDecimals; ++i, rest /= 10)
+        decimals.insert(decimals.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+    return std::to_string(static_cast<unsigned>(scaled / scale)) + "." + decimals;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+std::string_view limitText(TSequenceKind kind) {
+    static const std::array<std::string, 6> texts = [] {
+        std::array<std::string, 6> result;
+        for (std::size_t i = 0; i < result.size(); ++i)
+            result[i] = limitExpansion(limitRules[i]);
+        return result;
+    }();
+    return texts.at(static_cast<std::size_t>(kind));
+}
+
+int correctDecimals(TSequenceKind kind, std::string_view ratioText) {
+    constexpr std::size_t ratioDecimals = 19;
+    const std::string_view limit = limitText(kind);
+    const std::size_t limitPoint = limit.find('.');
+    const std::string_view integerPart = ratioText.substr(
+        0, static_cast<std::size_t>(std::find_if_not(ratioText.begin(), ratioText.end(), isDigit) -
+                                    ratioText.begin()));
+    // A minus sign or the exponent form leaves no digits before the separator
+    // that match, or too few characters after it.
+    if (integerPart != limit.substr(0, limitPoint) ||
+        ratioText.size() < integerPart.size() + 1 + ratioDecimals)
+        return 0;
+    const std::string_view decimals = ratioText.substr(ratioText.size() - ratioDecimals);
+    if (!std::all_of(decimals.begin(), decimals.end(), isDigit))
+        return 0;
+    const std::string_view expansion = limit.substr(limitPoint + 1, ratioDecimals);
+    const auto differ = std::mismatch(decimals.begin(), decimals.end(), expansion.begin());
+    return static_cast<int>(differ.first - decimals.begin());
+}
+
+ConvergenceSeries convergenceSeries(TSequenceKind kind, std::string_view firstText,
+                                    std::string_view secondText, char16_t decimalSeparator) {
+    std::vector<std::int64_t> windowTerms;
+    std::swap(windowTerms, AV);
+    RowList list;
+    const std::optional<RunError> error =
+        RunSequence(kind, firstText, secondText, list, decimalSeparator);
+    ConvergenceSeries series;
+    series.kind = kind;
+    for (std::size_t i = 0; i < list.rows().size(); ++i) {
+        const RowList::Row& row = list.rows()[i];
+        if (row.empty()) // the row whose ratio failed
+            continue;
+        const int k = static_cast<int>(i) + 2;
+        series.points.push_back({k, row.front(), correctDecimals(kind, row.front())});
+    }
+    // AV holds the terms 0 … K of the row that ended the run.
+    series.endK = AV.size() > 2 ? static_cast<int>(AV.size()) - 1 : 0;
+    if (error) {
+        series.end = error->kind == RunErrorKind::EConvertError ? SeriesEnd::ConvertError
+                                                                : SeriesEnd::DivisionError;
+        series.message = error->message;
+        if (series.end == SeriesEnd::ConvertError)
+            series.endK = 0;
+    } else {
+        series.end = series.endK >= rowCap(kind) ? SeriesEnd::RowCap : SeriesEnd::NegativeTerm;
+    }
+    std::swap(windowTerms, AV);
+    return series;
+}
+
+} // namespace morvane

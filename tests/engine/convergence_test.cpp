@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: MIT
+#include "morvane/convergence.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace morvane;
+
+// Published expansions, to 40 places.
+TEST(LimitConstants, AgreeWithPublishedDigits) {
+    const struct {
+        TSequenceKind kind;
+        std::string expected;
+    } limits[] = {
+        {skPhi, "1.6180339887498948482045868343656381177203"},   // (1 + √5) / 2
+        {skRoot2, "2.4142135623730950488016887242096980785696"}, // 1 + √2
+        {skRoot3, "2.7320508075688772935274463415058723669428"}, // 1 + √3
+        {skRoot4, "2.0000000000000000000000000000000000000000"}, // √4
+        {skRoot5, "4.2360679774997896964091736687312762354406"}, // 2 + √5
+        {skRoot6, "4.4494897427831780981972840747058913919659"}, // 2 + √6
+    };
+    for (const auto& limit : limits) {
+        const std::string_view text = limitText(limit.kind);
+        ASSERT_EQ(text.size(), 2u + limitDecimals) << kindName(limit.kind);
+        EXPECT_EQ(text, std::string_view(limit.expected).substr(0, text.size()))
+            << kindName(limit.kind);
+    }
+}
+
+struct DecimalsCase {
+    TSequenceKind kind;
+    std::string ratioText;
+    int expected;
+};
+
+class CorrectDecimals : public testing::TestWithParam<DecimalsCase> {};
+
+TEST_P(CorrectDecimals, CountsTheLeadingDecimalsThatAgree) {
+    EXPECT_EQ(correctDecimals(GetParam().kind, GetParam().ratioText), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(RatioTexts, CorrectDecimals,
+                         testing::Values(DecimalsCase{skPhi, "1.6180339887498948500", 16},
+                                         DecimalsCase{skPhi, "1.0000000000000000000", 0},
+                                         DecimalsCase{skPhi, "1.6000000000000000000", 1},
+                                         DecimalsCase{skRoot2, "2.4000000000000000000", 1},
+                                         DecimalsCase{skRoot2, "2.5000000000000000000", 0},
+                                         DecimalsCase{skRoot4, "2.0000000000000000000", 19},
+                                         DecimalsCase{skRoot6, "4.4494949494949495000", 4},
+                                         // Digits agree only from the integer part on.
+                                         DecimalsCase{skRoot4, "1.9999999999999999990", 0},
+                                         DecimalsCase{skPhi, "-1.6180339887498948500", 0},
+                                         DecimalsCase{skPhi, "11.6180339887498948500", 0},
+                                         DecimalsCase{skPhi, "9.22337203685478E18", 0},
+                                         // Any one-character separator, including a two-byte one.
+                                         DecimalsCase{skPhi, "1,6180339887498948500", 16},
+                                         DecimalsCase{skPhi,
+                                                      "1\xD9\xAB"
+                                                      "6180339887498948500",
+                                                      16}));
+
+struct SeriesCase {
+    TSequenceKind kind;
+    std::size_t points;
+    std::vector<int> firstDecimals; // rows k = 2, 3, 4, 5
+    int lastK;
+    std::string lastRatio;
+    int lastDecimals;
+    SeriesEnd end;
+    int endK;
+};
+
+class WorkedSeries : public testing::TestWithParam<SeriesCase> {};
+
+// From the start values 0 and 1: the same rows the list gets, k = 2 on.
+TEST_P(WorkedSeries, FromZeroAndOne) {
+    const SeriesCase& c = GetParam();
+    const ConvergenceSeries series = convergenceSeries(c.kind, "0", "1");
+    EXPECT_EQ(series.kind, c.kind);
+    ASSERT_EQ(series.points.size(), c.points);
+    for (std::size_t i = 0; i < series.points.size(); ++i)
+        EXPECT_EQ(series.points[i].k, static_cast<int>(i) + 2);
+    for (std::size_t i = 0; i < c.firstDecimals.size(); ++i)
+        EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "k = " << i + 2;
+    EXPECT_EQ(series.points.back().k, c.lastK);
+    EXPECT_EQ(series.points.back().ratioText, c.lastRatio);
+    EXPECT_EQ(series.points.back().correctDecimals, c.lastDecimals);
+    EXPECT_EQ(series.end, c.end);
+    EXPECT_EQ(series.endK, c.endK);
+    EXPECT_EQ(series.message, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, WorkedSeries,
+    testing::Values(
+        SeriesCase{
+            skPhi, 91, {0, 0, 0, 1}, 92, "1.6180339887498948500", 16, SeriesEnd::NegativeTerm, 93},
+        SeriesCase{skRoot2,
+                   49,
+                   {0, 0, 1, 2},
+                   50,
+                   "2.4142135623730950500",
+                   16,
+                   SeriesEnd::NegativeTerm,
+                   51},
+        SeriesCase{skRoot3,
+                   43,
+                   {0, 0, 0, 1},
+                   44,
+                   "2.7320508075688772900",
+                   17,
+                   SeriesEnd::NegativeTerm,
+                   45},
+        SeriesCase{skRoot4,
+                   62,
+                   {19, 19, 19, 19},
+                   63,
+                   "2.0000000000000000000",
+                   19,
+                   SeriesEnd::NegativeTerm,
+                   64},
+        SeriesCase{skRoot5,
+                   91,
+                   {0, 0, 0, 0},
+                   92,
+                   "4.2360679774997897000",
+                   15,
+                   SeriesEnd::NegativeTerm,
+                   93},
+        SeriesCase{
+            skRoot6, 29, {0, 0, 2, 1}, 30, "4.4494897427831781000", 15, SeriesEnd::RowCap, 31}),
+    [](const testing::TestParamInfo<SeriesCase>& info) {
+        return std::string(kindName(info.param.kind));
+    });
+
+TEST(ConvergenceSeriesEnd, FailuresSayWhereAndWhy) {
+    const struct {
+        TSequenceKind kind;
+        const char* first;
+        const char* second;
+        std::size_t points;
+        SeriesEnd end;
+        int endK;
+        std::string message;
+    } cases[] = {
+        {skPhi, "1", "0", 0, SeriesEnd::DivisionError, 2, "Floating point division by zero"},
+        {skPhi, "-1", "1", 1, SeriesEnd::DivisionError, 3, "Floating point division by zero"},
+        {skRoot4, "0", "0", 0, SeriesEnd::DivisionError, 2, "Invalid floating point operation"},
+        {skPhi, "", "1", 0, SeriesEnd::ConvertError, 0, "'''' is not a valid integer value"},
+        {skRoot2, "1", "12a", 0, SeriesEnd::ConvertError, 0,
+         "''12a'' is not a valid integer value"},
+        {skPhi, "-5", "1", 0, SeriesEnd::NegativeTerm, 2, ""},
+        {skRoot6, "0", "2", 28, SeriesEnd::NegativeTerm, 30, ""},
+    };
+    for (const auto& c : cases) {
+        const ConvergenceSeries series = convergenceSeries(c.kind, c.first, c.second);
+        EXPECT_EQ(series.points.size(), c.points) << c.first << ", " << c.second;
+        EXPECT_EQ(series.end, c.end) << c.first << ", " << c.second;
+        EXPECT_EQ(series.endK, c.endK) << c.first << ", " << c.second;
+        EXPECT_EQ(series.message, c.message) << c.first << ", " << c.second;
+    }
+}
+
+TEST(ConvergenceSeriesEnd, LeavesTheWindowsTermStoreAlone) {
+    AV = {4, 5, 9};
+    convergenceSeries(skRoot2, "0", "1");
+    EXPECT_EQ(AV, (std::vector<std::int64_t>{4, 5, 9}));
+}
+
+TEST(ConvergenceSeriesEnd, RatioTextsCarryTheSeparator) {
+    const ConvergenceSeries series = convergenceSeries(skPhi, "0", "1", u',');
+    EXPECT_EQ(series.points.back().ratioText, "1,6180339887498948500");
+    EXPECT_EQ(series.points.back().correctDecimals, 16);
+}
