@@ -20,7 +20,7 @@ perCall() {
     echo $((total / calls))
 }
 
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 engine=$(perCall 0 '*engineRatioTextOnce*')
 snprintf=$(perCall 1 '*snprintfRatioTextOnce*')

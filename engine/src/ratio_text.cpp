@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/ratio_text.h"
 
+#include "decimal_digits.h"
 #include "extended_arithmetic.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 namespace morvane {
 
@@ -16,28 +18,6 @@ struct DecimalForm {
     int length = 0; // at most 18, no trailing zeros, 0 for zero
     char digits[18]{};
 };
-
-// Two independent halves of nine digits, two digits a step: the digit
-// string is written for every row, so its dependency chain is kept short.
-void writeEighteenDigits(char* out, std::uint64_t value) {
-    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
-                                    "25262728293031323334353637383940414243444546474849"
-                                    "50515253545556575859606162636465666768697071727374"
-                                    "75767778798081828384858687888990919293949596979899";
-    auto high = static_cast<std::uint32_t>(value / 1'000'000'000);
-    auto low = static_cast<std::uint32_t>(value % 1'000'000'000);
-    for (int i = 7; i > 0; i -= 2) {
-        const std::uint32_t highPair = high % 100, lowPair = low % 100;
-        high /= 100;
-        low /= 100;
-        out[i] = pairs[2 * highPair];
-        out[i + 1] = pairs[2 * highPair + 1];
-        out[9 + i] = pairs[2 * lowPair];
-        out[9 + i + 1] = pairs[2 * lowPair + 1];
-    }
-    out[0] = static_cast<char>('0' + high);
-    out[9] = static_cast<char>('0' + low);
-}
 
 // Built in place, without allocating: a ratio text is made for every row.
 DecimalForm decimalForm(const Extended& v, bool exponentForm) {
@@ -96,9 +76,8 @@ bool isSurrogate(char32_t c) {
     return c >= 0xD800 && c <= 0xDFFF;
 }
 
-} // namespace
-
-char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator) {
+// Any value: the decimal form cut to what the format keeps, or the exponent form.
+char* formatAnyTo(char* out, const Extended& value, char16_t decimalSeparator) {
     DecimalForm form = decimalForm(value, false);
     if (form.exponent > 18) {
         // Exponent form: too large for the fixed-point format.
@@ -134,6 +113,40 @@ char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator)
         out = std::copy(digits, digits + length, out);
     }
     return std::fill_n(out, 19 - (out - decimals), '0');
+}
+
+} // namespace
+
+char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator) {
+    const ScaledDecimal scaled = scaledDecimal(value);
+    const int n = scaled.exponent;
+    // From 10^-2 up to 10^18 all 18 digits fit in nineteen decimals, and the
+    // trailing zeros the decimal form drops come back as the padding. Every
+    // ratio of a run's rows lands here.
+    if (n < -1 || n > 18)
+        return formatAnyTo(out, value, decimalSeparator);
+    // "0", the 18 digits, then zeros: the decimals are the 19 bytes after the
+    // first N digits (N = -1 starts on the "0").
+    char digits[48];
+    std::memset(digits, '0', sizeof digits);
+    if (!value.isZero())
+        writeEighteenDigits(digits + 1, scaled.digits);
+    if (value.negative && !value.isZero())
+        *out++ = '-';
+    // Fixed-size copies; what lands beyond the end is overwritten or left as
+    // scratch inside the capacity.
+    if (n >= 1) {
+        std::memcpy(out, digits + 1, 24);
+        out += n;
+    } else {
+        *out++ = '0';
+    }
+    if (decimalSeparator < 0x80)
+        *out++ = static_cast<char>(decimalSeparator);
+    else
+        out = putUtf8(out, decimalSeparator);
+    std::memcpy(out, digits + 1 + n, 24);
+    return out + 19;
 }
 
 std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {

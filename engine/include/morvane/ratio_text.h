@@ -14,7 +14,8 @@ namespace morvane {
 // decimalSeparator is one UTF-16 character.
 std::string FormatFloat(const Extended& value, char16_t decimalSeparator = u'.');
 // The same text written at out, which has room for ratioTextCapacity bytes
-// ("-", 18 integer digits, a 3-byte separator, 19 decimals); returns its end.
+// ("-", 18 integer digits, a 3-byte separator, 19 decimals, and scratch);
+// returns its end.
 inline constexpr std::size_t ratioTextCapacity = 48;
 char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator);
 
