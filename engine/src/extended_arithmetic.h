@@ -139,9 +139,9 @@ inline constexpr int minBinaryExponent = -63;
 inline constexpr int maxBinaryExponent = 63;
 
 // The decimal exponent estimate N = floor(e * 19728 / 65536) + 1.
+// (An arithmetic shift right is the floor division by 2^16.)
 constexpr int decimalExponentEstimate(int binaryExponent) {
-    const int scaled = binaryExponent * 19728;
-    return (scaled >= 0 ? scaled / 65536 : -((-scaled + 65535) / 65536)) + 1;
+    return ((binaryExponent * 19728) >> 16) + 1;
 }
 
 // The 18-digit decimal scaling behind the ratio text: |v| is about

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace morvane {
 
@@ -88,6 +89,13 @@ class TermTexts {
         const Slot& slot = slots_[k % slots_.size()];
         return {slot.text.data(), slot.length};
     }
+    // Writes the text of term k at out, which has room for termTextCapacity
+    // bytes: the whole slot in one fixed-size move; returns the text's end.
+    char* copyTo(char* out, std::size_t k) const {
+        const Slot& slot = slots_[k % slots_.size()];
+        std::memcpy(out, slot.text.data(), termTextCapacity);
+        return out + slot.length;
+    }
 
   private:
     struct Slot {
@@ -125,8 +133,7 @@ char* writeFormula(char* out, const Row& row, const TermTexts& texts) {
     for (std::size_t i = 0; i < row.pieces; ++i) {
         if (i > 0)
             *out++ = '+';
-        const std::string_view piece = texts[row.formula[i]];
-        out = std::copy(piece.begin(), piece.end(), out);
+        out = texts.copyTo(out, row.formula[i]);
     }
     return out;
 }
@@ -143,7 +150,8 @@ void addCells(ResultList& list, int itm, const Row& row, const Extended& ratio,
     } else {
         list.addCell(itm, texts[row.termColumn]);
     }
-    // Six pieces of at most 20 characters and the "+" between them.
+    // Six pieces of at most 20 characters and the "+" between them; each
+    // piece's 20-byte move ends within it.
     char formula[6 * termTextCapacity + 5];
     list.addCell(itm, {formula, writeFormula(formula, row, texts)});
 }
