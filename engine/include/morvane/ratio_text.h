@@ -11,7 +11,8 @@ namespace morvane {
 
 // Ratio text for the format "0.0000000000000000000": at most 18 significant
 // digits, nineteen decimals, or the exponent form for 10^18 and above.
-// decimalSeparator is one UTF-16 character.
+// value is a quotient of two terms (divideTerms), zero or of magnitude 2^-63
+// to 2^63; decimalSeparator is one UTF-16 character.
 std::string FormatFloat(const Extended& value, char16_t decimalSeparator = u'.');
 // The same text written at out, which has room for ratioTextCapacity bytes
 // ("-", 18 integer digits, a 3-byte separator, 19 decimals, and scratch);
