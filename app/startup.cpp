@@ -43,13 +43,6 @@ void reportStartupFailure(const QString& text) {
     box.exec();
 }
 
-// The term store is the engine's; give its memory back before the process ends
-// so that leak checkers see nothing of ours.
-void releaseTermStore() {
-    morvane::AV.clear();
-    morvane::AV.shrink_to_fit();
-}
-
 } // namespace
 
 std::optional<QString> missingDisplay() {
@@ -111,6 +104,6 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
 
     delete Form1;
     Form1 = nullptr;
-    releaseTermStore();
+    morvane::releaseTermStore(); // so that leak checkers see nothing of ours
     return 0;
 }

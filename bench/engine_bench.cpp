@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: MIT
-// The engine's own costs: the ratio text beside the C library's two ways of
-// writing the same quotient with nineteen decimals, and whole runs into a
-// list that does nothing.
+// The engine's own costs: the ratio text beside snprintf, {fmt} and
+// to_chars writing the same quotient with nineteen decimals, whole runs into
+// a list that does nothing, and a whole run beside a plain C loop that builds
+// the same table. The *Paired benchmarks alternate the contenders in short
+// blocks within one process and report the median of the per-round ratios
+// with its spread; the functions named *Once are the ones to count with
+// callgrind (bench/engine_instructions.sh).
 #include "morvane/number_text.h"
 #include "morvane/result_list.h"
+#include "morvane/row_list.h"
 #include "morvane/sequence.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <chrono>
+#include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <utility>
 #include <vector>
@@ -143,6 +154,200 @@ void fullRun(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// One ratio text each, as the contenders write it; kept out of line so that
+// callgrind can count each alone.
+[[gnu::noinline]] char* engineRatioTextOnce(char* out, std::int64_t dividend,
+                                            std::int64_t divisor) {
+    return morvane::formatFloatTo(out, *morvane::divideTerms(dividend, divisor).value, u'.');
+}
+
+[[gnu::noinline]] char* snprintfRatioTextOnce(char* out, std::int64_t dividend,
+                                              std::int64_t divisor) {
+    return out + std::snprintf(out, 64, "%.19Lf", hardwareQuotient(dividend, divisor));
+}
+
+[[gnu::noinline]] char* fmtRatioTextOnce(char* out, std::int64_t dividend, std::int64_t divisor) {
+    return fmt::format_to(out, "{:.19f}", hardwareQuotient(dividend, divisor));
+}
+
+// The median and the quartiles of per-round figures: a round that the
+// machine's other work interrupted lands outside them.
+struct Spread {
+    double median, low, high;
+};
+
+Spread spreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return {values[n / 2], values[n / 4], values[n * 3 / 4]};
+}
+
+// Runs each contender for one block per round, in an order that rotates
+// between rounds, and gives the seconds per block of every round.
+std::vector<std::vector<double>> pairedRounds(const std::vector<std::function<void()>>& contenders,
+                                              int rounds) {
+    std::vector<std::vector<double>> seconds(contenders.size());
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t j = 0; j < contenders.size(); ++j) {
+            const std::size_t c = (j + static_cast<std::size_t>(round)) % contenders.size();
+            const auto start = std::chrono::steady_clock::now();
+            contenders[c]();
+            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+            seconds[c].push_back(took.count());
+        }
+    }
+    return seconds;
+}
+
+// Reports contender c's median time per item and, against contender 0, the
+// median of the per-round ratios (c's time over contender 0's) with the
+// quartiles (_q1, _q3).
+void reportPaired(benchmark::State& state, const std::vector<std::vector<double>>& seconds,
+                  const std::vector<std::string>& names, double itemsPerBlock) {
+    for (std::size_t c = 0; c < seconds.size(); ++c) {
+        state.counters[names[c] + "_ns"] = spreadOf(seconds[c]).median / itemsPerBlock * 1e9;
+        if (c == 0)
+            continue;
+        std::vector<double> ratios;
+        for (std::size_t r = 0; r < seconds[c].size(); ++r)
+            ratios.push_back(seconds[c][r] / seconds[0][r]);
+        const Spread ratio = spreadOf(ratios);
+        state.counters[names[c] + "_x"] = ratio.median;
+        state.counters[names[c] + "_x_q1"] = ratio.low;
+        state.counters[names[c] + "_x_q3"] = ratio.high;
+    }
+}
+
+// The engine's ratio text, snprintf("%.19Lf") and {fmt}'s "{:.19f}", 256
+// quotients a block, 301 rounds.
+void ratioTextPaired(benchmark::State& state) {
+    const auto& pairs = quotients(static_cast<int>(state.range(0)));
+    constexpr std::size_t block = 256;
+    std::size_t first = 0;
+    char buffer[64];
+    const auto each = [&](char* (*write)(char*, std::int64_t, std::int64_t)) {
+        return [&, write] {
+            for (std::size_t i = 0; i < block; ++i) {
+                const TermPair& pair = pairs[(first + i) % pairs.size()];
+                benchmark::DoNotOptimize(write(buffer, pair.first, pair.second));
+                benchmark::ClobberMemory();
+            }
+        };
+    };
+    const std::vector<std::function<void()>> contenders = {
+        each(engineRatioTextOnce), each(snprintfRatioTextOnce), each(fmtRatioTextOnce)};
+    for (auto _ : state) {
+        std::vector<std::vector<double>> seconds(contenders.size());
+        for (int round = 0; round < 301; ++round) {
+            const auto one = pairedRounds(contenders, 1);
+            for (std::size_t c = 0; c < contenders.size(); ++c)
+                seconds[c].push_back(one[c][0]);
+            first = (first + block) % pairs.size(); // the next block of quotients
+        }
+        reportPaired(state, seconds, {"engine", "snprintf", "fmt"}, block);
+    }
+    setLabel(state);
+}
+
+// The table of a run written by a plain C loop: long double quotients and
+// snprintf for every cell, into fixed rows (the phi kind).
+struct CTable {
+    char cells[200][3][64];
+    int rows;
+};
+
+[[gnu::noinline]] void cLoopPhiTableOnce(CTable& table, std::int64_t first, std::int64_t second) {
+    std::int64_t terms[202] = {first, second};
+    int rows = 0;
+    for (int k = 2; k < 202; ++k) {
+        terms[k] = static_cast<std::int64_t>(static_cast<std::uint64_t>(terms[k - 1]) +
+                                             static_cast<std::uint64_t>(terms[k - 2]));
+        char(&row)[3][64] = table.cells[rows];
+        std::snprintf(row[0], 64, "%.19Lf",
+                      static_cast<long double>(terms[k]) / static_cast<long double>(terms[k - 1]));
+        std::snprintf(row[1], 64, "%" PRId64, terms[k]);
+        std::snprintf(row[2], 64, "%" PRId64 "+%" PRId64, terms[k - 1], terms[k - 2]);
+        ++rows;
+        if (k + 1 > 199 || terms[k] < 0)
+            break;
+    }
+    table.rows = rows - 1; // the last row is dropped, as the run drops it
+}
+
+// One run into a new list, as the table tool makes it.
+[[gnu::noinline]] std::size_t enginePhiTableOnce() {
+    morvane::RowList list;
+    benchmark::DoNotOptimize(morvane::RunSequence(morvane::skPhi, "0", "1", list));
+    return list.rows().size();
+}
+
+void fullRunCLoop(benchmark::State& state) {
+    CTable table{};
+    for (auto _ : state) {
+        cLoopPhiTableOnce(table, 0, 1);
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel("phi from 0 and 1, " + std::to_string(table.rows) + " rows, C loop");
+}
+
+void fullRunRowList(benchmark::State& state) {
+    std::size_t rows = 0;
+    for (auto _ : state)
+        rows = enginePhiTableOnce();
+    state.SetLabel("phi from 0 and 1, " + std::to_string(rows) + " rows, RowList");
+}
+
+// RunSequence into the table tool's list against the C loop, 4 runs a block,
+// 301 rounds.
+void fullRunPaired(benchmark::State& state) {
+    CTable table{};
+    constexpr int block = 4;
+    const auto engine = [] {
+        for (int i = 0; i < block; ++i)
+            benchmark::DoNotOptimize(enginePhiTableOnce());
+    };
+    const auto cLoop = [&table] {
+        for (int i = 0; i < block; ++i) {
+            cLoopPhiTableOnce(table, 0, 1);
+            benchmark::ClobberMemory();
+        }
+    };
+    const std::vector<std::function<void()>> contenders = {engine, cLoop};
+    for (auto _ : state)
+        reportPaired(state, pairedRounds(contenders, 301), {"engine", "c_loop"}, block);
+    state.SetLabel("phi from 0 and 1, RunSequence into RowList vs the C loop");
+}
+
+// Each contender once over all quotients of the six runs (0 to 2), or ten
+// whole phi tables (3, 4): what bench/engine_instructions.sh counts.
+void instructionCount(benchmark::State& state) {
+    const auto& pairs = quotients(0);
+    char buffer[64];
+    CTable table{};
+    int calls = 0;
+    using Write = char* (*)(char*, std::int64_t, std::int64_t);
+    constexpr std::array<Write, 3> writers = {engineRatioTextOnce, snprintfRatioTextOnce,
+                                              fmtRatioTextOnce};
+    for (auto _ : state) {
+        const auto contender = static_cast<std::size_t>(state.range(0));
+        if (contender < writers.size()) {
+            for (const TermPair& pair : pairs) {
+                benchmark::DoNotOptimize(writers[contender](buffer, pair.first, pair.second));
+                ++calls;
+            }
+        } else {
+            for (int i = 0; i < 10; ++i, ++calls) {
+                if (contender == 3)
+                    benchmark::DoNotOptimize(enginePhiTableOnce());
+                else
+                    cLoopPhiTableOnce(table, 0, 1);
+                benchmark::ClobberMemory();
+            }
+        }
+    }
+    state.counters["calls"] = calls;
+}
+
 } // namespace
 
 BENCHMARK(ratioTextEngine)->Arg(0)->Arg(1);
@@ -150,3 +355,8 @@ BENCHMARK(ratioTextEngineString)->Arg(0)->Arg(1);
 BENCHMARK(ratioTextSnprintf)->Arg(0)->Arg(1);
 BENCHMARK(ratioTextToChars)->Arg(0)->Arg(1);
 BENCHMARK(fullRun)->DenseRange(morvane::skPhi, morvane::skRoot6);
+BENCHMARK(ratioTextPaired)->Arg(0)->Arg(1)->Iterations(1);
+BENCHMARK(fullRunRowList);
+BENCHMARK(fullRunCLoop);
+BENCHMARK(fullRunPaired)->Iterations(1);
+BENCHMARK(instructionCount)->DenseRange(0, 4)->Iterations(1);

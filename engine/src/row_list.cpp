@@ -9,7 +9,8 @@ void RowList::endUpdate() {
 }
 
 int RowList::addRow() {
-    rows_.emplace_back();
+    rows_.emplace_back().reserve(3); // ratio, term, formula: one allocation
+
     return count() - 1;
 }
 

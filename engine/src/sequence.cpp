@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/sequence.h"
 
-#include "morvane/number_text.h"
+#include "morvane/extended.h"
+#include "morvane/ratio_text.h"
+#include "morvane/start_value.h"
+#include "morvane/term_text.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace morvane {
 
@@ -85,6 +89,13 @@ class TermTexts {
         const Slot& slot = slots_[k % slots_.size()];
         return {slot.text.data(), slot.length};
     }
+    // Writes the text of term k at out, which has room for termTextCapacity
+    // bytes: the whole slot in one fixed-size move; returns the text's end.
+    char* copyTo(char* out, std::size_t k) const {
+        const Slot& slot = slots_[k % slots_.size()];
+        std::memcpy(out, slot.text.data(), termTextCapacity);
+        return out + slot.length;
+    }
 
   private:
     struct Slot {
@@ -94,8 +105,55 @@ class TermTexts {
     std::array<Slot, 4> slots_{};
 };
 
-RunErrorKind runErrorKindOf(FloatError error) {
-    return error == FloatError::ZeroDivide ? RunErrorKind::EZeroDivide : RunErrorKind::EInvalidOp;
+// Converts the first start text, then the second, into AV[0] and AV[1].
+std::optional<RunError> loadStartValues(std::string_view firstText, std::string_view secondText) {
+    AV.assign(2, 0);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string_view text = i == 0 ? firstText : secondText;
+        const std::optional<std::int32_t> start = StrToInt(text);
+        if (!start)
+            return RunError{RunErrorKind::EConvertError, convertErrorMessage(text)};
+        AV[i] = *start;
+    }
+    return std::nullopt;
+}
+
+// AV[k]: the kind's addends in their order, each addition wrapping.
+std::int64_t nextTerm(const KindRule& rule, std::size_t k) {
+    std::int64_t term = 0;
+    for (int i = 0; i < rule.previous; ++i)
+        term = wrappingAdd(term, AV[k - 1]);
+    for (int i = 0; i < rule.beforePrevious; ++i)
+        term = wrappingAdd(term, AV[k - 2]);
+    return term;
+}
+
+// The term texts of the formula pieces joined by "+"; returns the end.
+char* writeFormula(char* out, const Row& row, const TermTexts& texts) {
+    for (std::size_t i = 0; i < row.pieces; ++i) {
+        if (i > 0)
+            *out++ = '+';
+        out = texts.copyTo(out, row.formula[i]);
+    }
+    return out;
+}
+
+// The ratio, term and formula cells of row k.
+void addCells(ResultList& list, int itm, const Row& row, const Extended& ratio,
+              const TermTexts& texts, char16_t decimalSeparator) {
+    char ratioText[ratioTextCapacity];
+    list.addCell(itm, {ratioText, formatFloatTo(ratioText, ratio, decimalSeparator)});
+    if (row.termColumnAddsThreeBack) {
+        char termText[termTextCapacity];
+        const std::int64_t sum = wrappingAdd(AV[row.termColumn], AV[row.termColumn - 3]);
+        list.addCell(itm, {termText, intToStrTo(termText, sum)});
+    } else {
+        list.addCell(itm, texts[row.termColumn]);
+    }
+    // Six pieces of at most 20 characters and the "+" between them; each
+    // piece's 20-byte move ends within it.
+    char formula[6 * termTextCapacity + 5];
+    list.addCell(itm, {formula, writeFormula(formula, row, texts)});
 }
 
 } // namespace
@@ -115,20 +173,17 @@ int rowCap(TSequenceKind kind) {
     return ruleOf(kind).rowCap;
 }
 
+void releaseTermStore() {
+    AV.clear();
+    AV.shrink_to_fit();
+}
+
 std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstText,
                                     std::string_view secondText, ResultList& list,
                                     char16_t decimalSeparator) {
     const KindRule& rule = ruleOf(kind);
-
-    AV.clear();
-    AV.resize(2, 0);
-    for (std::size_t i = 0; i < 2; ++i) {
-        const std::string_view text = i == 0 ? firstText : secondText;
-        const std::optional<std::int32_t> start = StrToInt(text);
-        if (!start)
-            return RunError{RunErrorKind::EConvertError, convertErrorMessage(text)};
-        AV[i] = *start;
-    }
+    if (std::optional<RunError> error = loadStartValues(firstText, secondText))
+        return error;
 
     TermTexts texts;
     texts.write(0);
@@ -138,13 +193,7 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
     list.clear();
     for (;;) {
         const auto k = static_cast<std::size_t>(X);
-        AV.resize(k + 1);
-        std::int64_t term = 0;
-        for (int i = 0; i < rule.previous; ++i)
-            term = wrappingAdd(term, AV[k - 1]);
-        for (int i = 0; i < rule.beforePrevious; ++i)
-            term = wrappingAdd(term, AV[k - 2]);
-        AV[k] = term;
+        AV.push_back(nextTerm(rule, k));
         ++X;
 
         const int itm = list.addRow();
@@ -153,28 +202,9 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
         const Quotient ratio = divideTerms(AV[row.dividend], AV[row.divisor]);
         if (!ratio.value) {
             list.endUpdate();
-            return RunError{runErrorKindOf(ratio.error),
-                            std::string(floatErrorMessage(ratio.error))};
+            return RunError{ratio.error, std::string(floatErrorMessage(ratio.error))};
         }
-        char ratioText[ratioTextCapacity];
-        list.addCell(itm, {ratioText, formatFloatTo(ratioText, *ratio.value, decimalSeparator)});
-        if (row.termColumnAddsThreeBack) {
-            char termText[termTextCapacity];
-            const std::int64_t sum = wrappingAdd(AV[k], AV[k - 3]);
-            list.addCell(itm, {termText, intToStrTo(termText, sum)});
-        } else {
-            list.addCell(itm, texts[row.termColumn]);
-        }
-        // Six pieces of at most 20 characters and the "+" between them.
-        char formula[6 * termTextCapacity + 5];
-        char* end = formula;
-        for (std::size_t i = 0; i < row.pieces; ++i) {
-            if (i > 0)
-                *end++ = '+';
-            const std::string_view piece = texts[row.formula[i]];
-            end = std::copy(piece.begin(), piece.end(), end);
-        }
-        list.addCell(itm, {formula, static_cast<std::size_t>(end - formula)});
+        addCells(list, itm, row, *ratio.value, texts, decimalSeparator);
 
         if (X > rule.rowCap || AV[k] < 0)
             break;

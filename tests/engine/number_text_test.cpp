@@ -187,6 +187,22 @@ TEST(TermText, PlainDecimal) {
     EXPECT_EQ(IntToStr(minTerm), "-9223372036854775808");
 }
 
+// Every length: each power of ten and the number just below it, both signs.
+TEST(TermText, EveryLength) {
+    std::string digits = "1";
+    for (std::int64_t power = 1;; power *= 10) {
+        const std::string nines(digits.size() - 1, '9');
+        EXPECT_EQ(IntToStr(power), digits);
+        EXPECT_EQ(IntToStr(-power), "-" + digits);
+        if (power > 1) {
+            EXPECT_EQ(IntToStr(power - 1), nines);
+        }
+        if (power > maxTerm / 10)
+            break;
+        digits += '0';
+    }
+}
+
 TEST(ErrorReportText, ClosingFullStop) {
     EXPECT_EQ(errorReportText("Floating point division by zero"),
               "Floating point division by zero.");

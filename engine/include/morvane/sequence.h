@@ -2,10 +2,10 @@
 #pragma once
 
 #include "morvane/result_list.h"
+#include "morvane/run_error.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +22,8 @@ int rowCap(TSequenceKind kind);
 
 // The term store: the terms of the last run, AV[0] and AV[1] the start values.
 extern std::vector<std::int64_t> AV;
-
-enum class RunErrorKind { EConvertError, EZeroDivide, EInvalidOp };
-
-struct RunError {
-    RunErrorKind kind;
-    std::string message; // without the report's closing "."
-};
+// Gives the term store's memory back, for the end of the process.
+void releaseTermStore();
 
 // Runs one sequence into the list. On failure the list's update bracket is
 // already closed when the error comes back.

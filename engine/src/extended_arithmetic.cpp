@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#include "extended_arithmetic.h"
+
+namespace morvane {
+
+ScaledDecimal rescaledDecimal(int n, std::uint64_t integer) {
+    constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000ULL;
+    integer = roundToInteger(divide(toExtended(false, integer, 0), powersOfTen[1]));
+    ++n;
+    if (integer >= tenTo18) { // rounded up to 10^18 itself
+        integer /= 10;
+        ++n;
+    }
+    return ScaledDecimal{n, integer};
+}
+
+Quotient divideTerms(std::int64_t dividend, std::int64_t divisor) {
+    if (divisor == 0)
+        return Quotient{std::nullopt,
+                        dividend == 0 ? RunErrorKind::EInvalidOp : RunErrorKind::EZeroDivide};
+    const auto magnitude = [](std::int64_t term) {
+        return term < 0 ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
+    };
+    const bool negative = (dividend < 0) != (divisor < 0);
+    if (dividend == 0)
+        return Quotient{Extended{negative, 0, 0}};
+    return Quotient{divide(fromMagnitude(negative, magnitude(dividend)),
+                           fromMagnitude(false, magnitude(divisor)))};
+}
+
+} // namespace morvane

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+#include "morvane/ratio_text.h"
+
+#include "decimal_digits.h"
+#include "extended_arithmetic.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace morvane {
+
+namespace {
+
+struct DecimalForm {
+    int exponent = 0; // N: digits before the decimal point
+    bool negative = false;
+    int length = 0; // at most 18, no trailing zeros, 0 for zero
+    char digits[18]{};
+};
+
+// Built in place, without allocating: a ratio text is made for every row.
+DecimalForm decimalForm(const Extended& v, bool exponentForm) {
+    DecimalForm form;
+    if (v.isZero())
+        return form;
+    const ScaledDecimal scaled = scaledDecimal(v);
+    int n = scaled.exponent;
+    char* digits = form.digits;
+    writeEighteenDigits(digits, scaled.digits);
+
+    // Fixed point keeps what fits in nineteen decimals; the exponent form 15.
+    const int p = exponentForm ? 15 : std::min(n + 19, 18);
+    if (p < 0)
+        return form;
+    int length = p;
+    if (p < 18 && digits[p] >= '5') {
+        int i = p - 1;
+        for (; i >= 0 && digits[i] == '9'; --i)
+            digits[i] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            length = 1;
+            ++n;
+        }
+    }
+    while (length > 0 && digits[length - 1] == '0')
+        --length;
+    if (length == 0)
+        return form;
+    form.exponent = n;
+    form.negative = v.negative;
+    form.length = length;
+    return form;
+}
+
+// Writes c as UTF-8 at out and returns the end.
+char* putUtf8(char* out, char16_t c) {
+    const auto code = static_cast<unsigned>(c);
+    if (code < 0x80) {
+        *out++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+bool isSurrogate(char32_t c) {
+    return c >= 0xD800 && c <= 0xDFFF;
+}
+
+// Any value: the decimal form cut to what the format keeps, or the exponent form.
+char* formatAnyTo(char* out, const Extended& value, char16_t decimalSeparator) {
+    DecimalForm form = decimalForm(value, false);
+    if (form.exponent > 18) {
+        // Exponent form: too large for the fixed-point format.
+        form = decimalForm(value, true);
+        if (form.negative)
+            *out++ = '-';
+        *out++ = form.digits[0];
+        if (form.length > 1) {
+            out = putUtf8(out, decimalSeparator);
+            out = std::copy(form.digits + 1, form.digits + form.length, out);
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 3, form.exponent - 1).ptr;
+    }
+    if (form.negative)
+        *out++ = '-';
+    const int n = form.exponent;
+    const char* digits = form.digits;
+    const int length = form.length;
+    if (n >= 1) {
+        out = std::copy(digits, digits + std::min(n, length), out);
+        out = std::fill_n(out, std::max(0, n - length), '0');
+    } else {
+        *out++ = '0';
+    }
+    out = putUtf8(out, decimalSeparator);
+    char* const decimals = out;
+    if (n >= 0) {
+        if (length > n)
+            out = std::copy(digits + n, digits + length, out);
+    } else {
+        out = std::fill_n(out, -n, '0');
+        out = std::copy(digits, digits + length, out);
+    }
+    return std::fill_n(out, 19 - (out - decimals), '0');
+}
+
+} // namespace
+
+char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator) {
+    const ScaledDecimal scaled = scaledDecimal(value);
+    const int n = scaled.exponent;
+    // From 10^-2 up to 10^18 all 18 digits fit in nineteen decimals, and the
+    // trailing zeros the decimal form drops come back as the padding. Every
+    // ratio of a run's rows lands here.
+    if (n < -1 || n > 18)
+        return formatAnyTo(out, value, decimalSeparator);
+    // "0", the 18 digits, then zeros: the decimals are the 19 bytes after the
+    // first N digits (N = -1 starts on the "0").
+    char digits[48];
+    std::memset(digits, '0', sizeof digits);
+    if (!value.isZero())
+        writeEighteenDigits(digits + 1, scaled.digits);
+    if (value.negative && !value.isZero())
+        *out++ = '-';
+    // Fixed-size copies; what lands beyond the end is overwritten or left as
+    // scratch inside the capacity.
+    if (n >= 1) {
+        std::memcpy(out, digits + 1, 24);
+        out += n;
+    } else {
+        *out++ = '0';
+    }
+    if (decimalSeparator < 0x80)
+        *out++ = static_cast<char>(decimalSeparator);
+    else
+        out = putUtf8(out, decimalSeparator);
+    std::memcpy(out, digits + 1 + n, 24);
+    return out + 19;
+}
+
+std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
+    char text[ratioTextCapacity];
+    return std::string(text, formatFloatTo(text, value, decimalSeparator));
+}
+
+char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol) {
+    if (regionalSymbol.size() != 1 || isSurrogate(regionalSymbol[0]))
+        return u'.';
+    return regionalSymbol[0];
+}
+
+char16_t decimalSeparatorFromUtf8(std::string_view regionalSymbol) {
+    // Exactly one character of the basic plane, encoded in 1 to 3 bytes.
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(regionalSymbol[i]); };
+    const std::size_t size = regionalSymbol.size();
+    if (size == 1 && byte(0) < 0x80)
+        return static_cast<char16_t>(byte(0));
+    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    if (size == 2 && byte(0) >= 0xC2 && byte(0) < 0xE0 && continuation(1))
+        return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+    if (size == 3 && (byte(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
+        const char32_t code = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
+        if (code >= 0x800 && !isSurrogate(code))
+            return static_cast<char16_t>(code);
+    }
+    return u'.';
+}
+
+} // namespace morvane
