@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Whole-process tests: the real programs on an X server (Xvfb) with a window
-// manager (openbox), watched and closed from outside as a user would.
+// manager (openbox), watched and closed from outside as a user would. Run
+// through scripts/x-session, which starts both; without a display the test
+// reports itself skipped (exit status 77).
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <cstdio>
 
 namespace {
 
@@ -89,29 +93,7 @@ struct Program {
 class ProcessTest : public QObject {
     Q_OBJECT
 
-    QProcess windowManager;
-
   private slots:
-    void initTestCase() {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X server: run under xvfb-run");
-        windowManager.start(QStringLiteral("openbox"), {});
-        QVERIFY(windowManager.waitForStarted());
-        QElapsedTimer clock;
-        clock.start();
-        while (!runTool(QStringLiteral("xprop"),
-                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains(QLatin1String("window id"))) {
-            QVERIFY2(clock.elapsed() < 10000, "openbox did not come up");
-            QThread::msleep(100);
-        }
-    }
-
-    void cleanupTestCase() {
-        windowManager.terminate();
-        windowManager.waitForFinished();
-    }
-
     void normalStartAndClose() {
         Program morvane(QStringLiteral(MORVANE_PROGRAM));
         const QString window = waitForWindow(mainWindowTitle);
@@ -217,5 +199,13 @@ class ProcessTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ProcessTest)
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("SKIPPED: needs an X server: run it through scripts/x-session");
+        return 77;
+    }
+    QCoreApplication application(argc, argv);
+    ProcessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_process.moc"
