@@ -19,15 +19,21 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
+# A missing tool skips the test here, but fails it under CI=true: CI must run
+# every check.
+missing() {
+    [ "${CI:-}" != true ] || { echo "FAILED: $* (CI must run every check)"; exit 1; }
+    skip "$@"
+}
 case $sanitized in
 ON | on | TRUE | true | 1)
     skip "sanitizer build: the plain build already runs the same code under aarch64" ;;
 esac
 for tool in aarch64-linux-gnu-g++ qemu-aarch64; do
-    command -v "$tool" >/dev/null || skip "$tool not found (scripts/bootstrap installs g++-aarch64-linux-gnu and qemu-user)"
+    command -v "$tool" >/dev/null || missing "$tool not found (scripts/bootstrap installs g++-aarch64-linux-gnu and qemu-user)"
 done
-[ -d "$sysroot/lib" ] || skip "no aarch64 sysroot in $sysroot"
-[ -f /usr/src/googletest/CMakeLists.txt ] || skip "no GoogleTest sources in /usr/src/googletest (package googletest)"
+[ -d "$sysroot/lib" ] || missing "no aarch64 sysroot in $sysroot"
+[ -f /usr/src/googletest/CMakeLists.txt ] || missing "no GoogleTest sources in /usr/src/googletest (package googletest)"
 
 # Both steps share one cross build folder; build it once at a time. Ninja
 # rebuilds only what changed since the last run.
@@ -96,7 +102,7 @@ for ((i = 0; i < pairs; i++)); do
 done
 
 # The cases, split into one batch per core, each batch run by table_batch
-# (the tool's main in a forked child per case: one start of the emulator per
+# (the tool's main called once per case: one start of the emulator per
 # batch). The native tool also runs every case as a process of its own, which
 # shows that the batch prints exactly what the tool prints.
 work=$cross_dir/table-output
@@ -114,27 +120,29 @@ for ((i = 0; i < pairs; i++)); do
     done
 done
 
-run_tool() { # every case as a process of the native tool
-    local i kind status
+run_tool() { # BATCH: every case of the batch as a process of the native tool
+    local n=0 i kind status
     local -a args
     for ((i = 0; i < pairs; i++)); do
         for kind in "${kinds[@]}"; do
+            n=$((n + 1))
+            [ $(((n - 1) / per_batch)) = "$1" ] || continue
             args=(${options[i]:+"${options[i]}"} "$kind" "${firsts[i]}" "${seconds[i]}")
             printf '==='
             printf ' [%s]' "${args[@]}"
             printf '\n'
             status=0
-            "$native_table" "${args[@]}" 2>"$work/tool.err" || status=$?
+            "$native_table" "${args[@]}" 2>"$work/tool.err.$1" || status=$?
             printf -- '--- stderr\n'
-            cat "$work/tool.err"
+            cat "$work/tool.err.$1"
             printf -- '--- exit %d\n' "$status"
         done
-    done >"$work/x86_64.tool"
+    done >"$work/x86_64.tool.$1"
 }
 export LC_ALL=C
-run_tool &
 for batch in "$work"/cases.*; do
     b=${batch##*.}
+    run_tool "$b" &
     "$native_table_batch" <"$batch" >"$work/x86_64.$b" &
     emulate "$cross_dir/bin/table_batch" <"$batch" >"$work/aarch64.$b" &
 done
@@ -142,6 +150,7 @@ wait
 status=0
 for b in $(seq 0 $((workers - 1))); do
     [ -f "$work/cases.$b" ] || continue
+    cat "$work/x86_64.tool.$b" >>"$work/x86_64.tool"
     cat "$work/x86_64.$b" >>"$work/x86_64.batch"
     cat "$work/aarch64.$b" >>"$work/aarch64.batch"
 done
