@@ -1,11 +1,21 @@
 # What every test runs with, whatever the machine or the user has set: the
 # C.UTF-8 locale (tests that need another one set it on the program they
-# start) and none of Qt's style, scale, DPI, platform-theme or accessibility
-# variables. Tests that start an X server, a compositor or valgrind carry
+# start), none of Qt's style, scale, DPI, platform-theme or accessibility
+# variables, and a HOME, XDG folders and runtime folder inside the build
+# tree, so that no test reads the user's settings or writes outside it. Tests that start an X server, a compositor or valgrind carry
 # the label `display` (valgrind ones also `valgrind`): `make test-stress`
 # repeats them under load.
+set(MORVANE_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
+file(MAKE_DIRECTORY ${MORVANE_TEST_HOME}/runtime)
+file(CHMOD ${MORVANE_TEST_HOME}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(MORVANE_TEST_ENVIRONMENT
     LC_ALL=set:C.UTF-8
+    HOME=set:${MORVANE_TEST_HOME}
+    XDG_CONFIG_HOME=set:${MORVANE_TEST_HOME}/.config
+    XDG_CACHE_HOME=set:${MORVANE_TEST_HOME}/.cache
+    XDG_DATA_HOME=set:${MORVANE_TEST_HOME}/.local/share
+    XDG_STATE_HOME=set:${MORVANE_TEST_HOME}/.local/state
+    XDG_RUNTIME_DIR=set:${MORVANE_TEST_HOME}/runtime
     LANGUAGE=unset:
     QT_STYLE_OVERRIDE=unset:
     QT_FONT_DPI=unset:
