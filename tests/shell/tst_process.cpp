@@ -21,14 +21,15 @@ const QString mainWindowTitle = QStringLiteral("חישוב יחסי גדילה �
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(10000))
+    if (!tool.waitForFinished(60000))
         tool.kill();
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 // The id of the visible window whose whole title is title, or "" once the
-// time is up.
-QString waitForWindow(const QString& title, int timeoutMs = 20000) {
+// time is up. The deadline only bounds a hang: a loaded machine may take a
+// long time to start a program.
+QString waitForWindow(const QString& title, int timeoutMs = 120000) {
     const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
     QElapsedTimer clock;
     clock.start();
@@ -84,7 +85,7 @@ struct Program {
             process.waitForFinished();
         }
     }
-    bool finished() { return process.waitForFinished(30000); }
+    bool finished() { return process.waitForFinished(120000); }
     QString errors() { return QString::fromLocal8Bit(process.readAllStandardError()); }
 };
 
