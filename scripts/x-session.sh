@@ -11,9 +11,19 @@ work=$(mktemp -d)
 program_pid=
 trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Prints the reason (and what on_failure adds, when the caller defines it).
+# Prints the reason, whether the program still runs, and what on_failure
+# adds when the caller defines it.
 fail() {
   echo "FAILED: $*"
+  if [ -n "$program_pid" ]; then
+    if kill -0 "$program_pid" 2>/dev/null; then
+      echo "the program (pid $program_pid) still runs"
+    else
+      local status=0
+      wait "$program_pid" || status=$?
+      echo "the program has ended with status $status"
+    fi
+  fi
   if declare -F on_failure >/dev/null; then on_failure; fi
   exit 1
 }
