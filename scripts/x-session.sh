@@ -17,7 +17,15 @@ fail() {
   echo "FAILED: $*"
   if [ -n "$program_pid" ]; then
     if kill -0 "$program_pid" 2>/dev/null; then
-      echo "the program (pid $program_pid) still runs"
+      echo "the program (pid $program_pid) still runs; its windows:"
+      xdotool search --pid "$program_pid" 2>/dev/null | while read -r id; do
+        echo "  $id $(xdotool getwindowname "$id" 2>/dev/null) $(xprop -id "$id" WM_STATE 2>/dev/null | tail -n 1)"
+      done
+      import -window root "$MORVANE_X_SESSION/failure.png" 2>/dev/null &&
+        echo "screen: $MORVANE_X_SESSION/failure.png"
+      if command -v gdb >/dev/null; then
+        gdb -p "$program_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep '^#' | head -n 60
+      fi
     else
       local status=0
       wait "$program_pid" || status=$?
