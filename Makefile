@@ -13,7 +13,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DMORVANE_WERROR=ON
 endif
 
-.PHONY: all bootstrap configure build test run install clean format
+.PHONY: all bootstrap configure build test test-stress run install clean format
 
 all: build
 
@@ -28,6 +28,11 @@ build: configure
 
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The display and valgrind tests, repeated under a load on every core.
+STRESS_REPEAT ?= 10
+test-stress: build
+	@scripts/stress-test $(BUILD) $(STRESS_REPEAT)
 
 run: build
 	@$(BUILD)/bin/Morvane

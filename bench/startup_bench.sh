@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Start-up to the first paint and peak resident size of Morvane against the
 # yardstick program (one QTreeWidget, shown maximized), in alternating runs on
-# Qt's xcb platform under Xvfb with openbox. A preloaded probe ends each
-# process right after its first paint and prints its peak RSS; the time is
-# from exec to exit. Prints every run and the medians with their ratios.
+# Qt's xcb platform under Xvfb with openbox (scripts/x-session). A preloaded
+# probe ends each process right after its first paint and prints its peak
+# RSS; the time is from exec to exit. Prints every run and the medians with their ratios.
 # Usage: bench/startup_bench.sh [BUILD_DIR] [RUNS] [CONTENDER [LABEL]]
 # CONTENDER replaces the yardstick, for example an earlier build of Morvane.
 set -euo pipefail
@@ -13,19 +13,14 @@ runs=${2:-21}
 contender=$(realpath "${3:-$build/bin/yardstick}")
 label=${4:-yardstick}
 
-if [ "${MORVANE_INSIDE_XVFB:-}" != 1 ]; then
-  export MORVANE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$build" "$runs" "$contender" "$label"
+if [ -z "${MORVANE_X_SESSION:-}" ]; then
+  exec "$(dirname "$0")/../scripts/x-session" "$build/x-sessions/startup-bench" -- \
+    "$0" "$build" "$runs" "$contender" "$label"
 fi
 
 probe=$build/bench/libwindow_first_paint_probe.so
 programs=("$build/bin/Morvane" "$contender")
 labels=(Morvane "$label")
-openbox --sm-disable >/dev/null 2>&1 &
-openbox_pid=$!
-trap 'kill $openbox_pid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-
 results=$(mktemp)
 # One unmeasured start of each warms the file cache and fontconfig's cache.
 for program in "${programs[@]}"; do

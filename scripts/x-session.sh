@@ -1,48 +1,49 @@
 # shellcheck shell=bash
-# Sourced by the scripts that drive the real window on a virtual X server
-# with a window manager: the tool check, Xvfb, openbox, finding and closing
-# the window, and the clean-up.
+# Sourced by the scripts that drive the real window inside scripts/x-session
+# (which gives them the X server, openbox and a private HOME and TMPDIR):
+# finding, watching and closing the window. Every wait polls a condition
+# and has a deadline that only bounds a hang.
 
 window_title='חישוב יחסי גדילה דינאמיים'
 
-# Re-runs the calling script inside xvfb-run, once; exits 77 (skipped) when a
-# tool is missing.  Usage: enter_x_session "extra tools" "$0" "$@"
-enter_x_session() {
-  [ "${MORVANE_INSIDE_XVFB:-}" = 1 ] && return 0
-  local tool
-  for tool in $1 xvfb-run xauth openbox xdotool wmctrl import compare; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIPPED: $tool is not installed (scripts/bootstrap installs it)"
-      exit 77
-    fi
-  done
-  shift
-  export MORVANE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$@"
-}
+[ -n "${DISPLAY:-}" ] || { echo "FAILED: no DISPLAY: run this through scripts/x-session"; exit 1; }
+work=$(mktemp -d)
+program_pid=
+trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-# Prints the reason (and what on_failure adds, when the caller defines it).
+# Prints the reason, whether the program still runs, and what on_failure
+# adds when the caller defines it.
 fail() {
   echo "FAILED: $*"
+  if [ -n "$program_pid" ]; then
+    if kill -0 "$program_pid" 2>/dev/null; then
+      echo "the program (pid $program_pid) still runs; its windows:"
+      xdotool search --pid "$program_pid" 2>/dev/null | while read -r id; do
+        echo "  $id $(xdotool getwindowname "$id" 2>/dev/null) $(xprop -id "$id" WM_STATE 2>/dev/null | tail -n 1)"
+      done
+      import -window root "$MORVANE_X_SESSION/failure.png" 2>/dev/null &&
+        echo "screen: $MORVANE_X_SESSION/failure.png"
+      if command -v gdb >/dev/null; then
+        gdb -p "$program_pid" -batch -ex 'thread apply all bt 12' 2>/dev/null | grep '^#' | head -n 60
+      fi
+    else
+      local status=0
+      wait "$program_pid" || status=$?
+      echo "the program has ended with status $status"
+    fi
+  fi
   if declare -F on_failure >/dev/null; then on_failure; fi
   exit 1
 }
 
-stop_x_session() {
-  [ -n "${program_pid:-}" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "${openbox_pid:-}" ] && kill "$openbox_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-
-# Makes the scratch folder $work and starts openbox.
-start_window_manager() {
-  work=$(mktemp -d)
-  program_pid=
-  trap stop_x_session EXIT
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  openbox_pid=$!
-  for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-  wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+# Polls CONDITION (a command) every 0.1 s for up to SECONDS; returns 1 then.
+poll() { # SECONDS CONDITION...
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # Sets $window to the program's window, found by its title within SECONDS.
@@ -52,9 +53,57 @@ find_window() {
   echo "window $window"
 }
 
+# Activates $window and waits until it has the keyboard focus.
+activated() {
+  timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ]
+}
+focus_window() { # SECONDS
+  poll "$1" activated || fail "the window did not get the focus"
+}
+
 # How many pixels differ between two screenshots.
 changed_pixels() {
   compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+# Takes screenshots into FILE until it differs from REFERENCE in more than
+# PIXELS pixels, within SECONDS.
+screen_differs() { # REFERENCE FILE PIXELS
+  import -window root "$2" 2>/dev/null || return 1
+  local changed
+  changed=$(changed_pixels "$1" "$2")
+  [ "${changed%%.*}" -gt "$3" ] 2>/dev/null
+}
+wait_for_change() { # SECONDS REFERENCE FILE PIXELS
+  poll "$1" screen_differs "$2" "$3" "$4" ||
+    fail "the screen did not change by more than $4 pixels within $1 s (last: $(changed_pixels "$2" "$3"))"
+}
+
+# Takes screenshots into FILE until two in a row are the same, within SECONDS:
+# the program has painted what it had to.
+screen_settled() { # FILE
+  import -window root "$work/settle.png" 2>/dev/null || return 1
+  local changed=
+  [ -f "$1" ] && changed=$(changed_pixels "$1" "$work/settle.png")
+  mv "$work/settle.png" "$1"
+  [ "$changed" = 0 ]
+}
+wait_until_settled() { # SECONDS FILE
+  rm -f "$2"
+  poll "$1" screen_settled "$2" || fail "the screen kept changing for $1 s"
+}
+
+# Waits up to SECONDS until $window shows more than a few colours (its
+# first paint is done: an unpainted window is one colour), then until the
+# screen settles; FILE is the screenshot then.
+window_painted() {
+  import -window "$window" "$work/window.png" 2>/dev/null || return 1
+  [ "$(identify -format %k "$work/window.png" 2>/dev/null)" -gt 16 ] 2>/dev/null
+}
+wait_until_painted() { # SECONDS FILE
+  poll "$1" window_painted || fail "the window was not painted within $1 s"
+  wait_until_settled "$1" "$2"
 }
 
 # Asks the window manager to close $window, waits up to SECONDS for the

@@ -1,66 +1,57 @@
 #!/usr/bin/env bash
-# The convergence chart on a virtual X server with a window manager: after a
-# run of root 2 chosen from the menu by keyboard, the list's context menu
-# opens the window "גרף התכנסות" with the run's series drawn bold; closing it
-# leaves the program running, and closing the main window ends it with 0.
-# Usage: xvfb_chart_test.sh PROGRAM SCREENSHOT
+# The convergence chart on the X server of scripts/x-session: after a run of
+# root 2 chosen from the menu by keyboard, the list's context menu opens the
+# window "גרף התכנסות" with the run's series drawn bold; closing it leaves the
+# program running, and closing the main window ends it with 0.
+# Usage: scripts/x-session DIR -- xvfb_chart_test.sh PROGRAM SCREENSHOT
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/x-session.sh"
 
 program=$1
 screenshot=$2
-enter_x_session "xwininfo convert" "$0" "$@"
-start_window_manager
+chart_title='גרף התכנסות'
 
-QT_QPA_PLATFORM=xcb "$program" &
+"$program" &
 program_pid=$!
-find_window 30
-xdotool windowactivate --sync "$window"
-import -window root "$work/before.png"
+find_window 300
+focus_window 300
+wait_until_painted 300 "$work/before.png"
 
-# F10, Left to "מצע איברים", Return on its first item (root 2); wait until
-# the list has filled.
-xdotool key --window "$window" --delay 200 F10 Left Return
-for _ in $(seq 100); do
-  import -window root "$work/after.png"
-  changed=$(changed_pixels "$work/before.png" "$work/after.png")
-  [ "${changed%%.*}" -gt 20000 ] 2>/dev/null && break
-  sleep 0.1
-done
-[ "${changed%%.*}" -gt 20000 ] 2>/dev/null || fail "the list did not fill (changed pixels: $changed)"
+# F10, Left to "מצע איברים", Return on its first item (root 2); each key waits
+# for the screen to show the last one's effect.
+xdotool key --window "$window" F10
+wait_for_change 300 "$work/before.png" "$work/menu.png" 100
+xdotool key --window "$window" Left
+wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100
+xdotool key --window "$window" Return
+wait_for_change 300 "$work/before.png" "$work/run.png" 20000
+wait_until_settled 300 "$work/run.png"
 
-# Right-click the list and take the menu's item; again until the chart shows
-# (keys that reach the list before its menu is up do no harm).
-left=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
-top=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
-chart=
-for _ in $(seq 10); do
-  xdotool mousemove $((left + 600)) $((top + 300)) click 3 sleep 0.5 key Down Return
-  chart=$(timeout 3 xdotool search --sync --onlyvisible --name '^גרף התכנסות$' | head -n 1) && break
-done
-[ -n "$chart" ] || fail "no window titled גרף התכנסות"
+# Shift+F10 opens the list's context menu (the list has the focus after a
+# run chosen from the menu); its chart item is the last one.
+xdotool key --window "$window" shift+F10
+wait_for_change 300 "$work/run.png" "$work/context.png" 100
+xdotool key --window "$window" End Return
+chart=$(timeout 300 xdotool search --sync --onlyvisible --name "^${chart_title}\$" | head -n 1) ||
+  fail "no window titled $chart_title"
 echo "chart window $chart"
 
 # The bold series is painted in root 2's colour.
-bold=0
-for _ in $(seq 50); do
-  import -window "$chart" "$screenshot"
+bold_pixels() {
+  import -window "$chart" "$screenshot" 2>/dev/null || return 1
   bold=$(convert "$screenshot" -fill black +opaque "#0072B2" -fill white -opaque "#0072B2" \
     -format "%[fx:round(mean*w*h)]" info:)
-  [ "$bold" -gt 200 ] && break
-  sleep 0.1
-done
+  [ "$bold" -gt 200 ]
+}
+bold=0
+poll 300 bold_pixels || fail "the run's series is not drawn (pixels of its colour: $bold)"
 echo "pixels of the bold series: $bold"
-[ "$bold" -gt 200 ] || fail "the run's series is not drawn"
 
+chart_gone() { ! xdotool search --onlyvisible --name "^${chart_title}\$" >/dev/null 2>&1; }
 wmctrl -i -c "$chart"
-for _ in $(seq 50); do
-  xdotool search --onlyvisible --name '^גרף התכנסות$' >/dev/null 2>&1 || break
-  sleep 0.1
-done
-! xdotool search --onlyvisible --name '^גרף התכנסות$' >/dev/null 2>&1 || fail "the chart did not close"
+poll 300 chart_gone || fail "the chart did not close"
 kill -0 "$program_pid" 2>/dev/null || fail "closing the chart ended the program"
 
-close_window 20
+close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
 echo "closed with exit status 0"

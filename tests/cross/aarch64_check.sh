@@ -5,11 +5,12 @@
 #   ratio-texts   the ratio texts of seeded random quotients are byte for
 #                 byte the native build's;
 #   table-output  the table tool prints byte for byte what the native build
-#                 prints, for every kind over seeded random start pairs.
+#                 prints, for every kind over seeded random start pairs
+#                 (run in batches: see table_batch.cpp).
 # Exit 77 (skipped) when the cross tools are missing or under the sanitizers.
 set -euo pipefail
 
-step=$1 source_dir=$2 cross_dir=$3 native_table=$4 native_ratio_texts=$5 sanitized=${6:-OFF}
+step=$1 source_dir=$2 cross_dir=$3 native_table=$4 native_ratio_texts=$5 native_table_batch=$6 sanitized=${7:-OFF}
 sysroot=/usr/aarch64-linux-gnu
 pairs=${MORVANE_CROSS_PAIRS:-300}
 seed=${MORVANE_CROSS_SEED:-20240605}
@@ -18,15 +19,21 @@ skip() {
     echo "SKIPPED: $*"
     exit 77
 }
+# A missing tool skips the test here, but fails it under CI=true: CI must run
+# every check.
+missing() {
+    [ "${CI:-}" != true ] || { echo "FAILED: $* (CI must run every check)"; exit 1; }
+    skip "$@"
+}
 case $sanitized in
 ON | on | TRUE | true | 1)
     skip "sanitizer build: the plain build already runs the same code under aarch64" ;;
 esac
 for tool in aarch64-linux-gnu-g++ qemu-aarch64; do
-    command -v "$tool" >/dev/null || skip "$tool not found (scripts/bootstrap installs g++-aarch64-linux-gnu and qemu-user)"
+    command -v "$tool" >/dev/null || missing "$tool not found (scripts/bootstrap installs g++-aarch64-linux-gnu and qemu-user)"
 done
-[ -d "$sysroot/lib" ] || skip "no aarch64 sysroot in $sysroot"
-[ -f /usr/src/googletest/CMakeLists.txt ] || skip "no GoogleTest sources in /usr/src/googletest (package googletest)"
+[ -d "$sysroot/lib" ] || missing "no aarch64 sysroot in $sysroot"
+[ -f /usr/src/googletest/CMakeLists.txt ] || missing "no GoogleTest sources in /usr/src/googletest (package googletest)"
 
 # Both steps share one cross build folder; build it once at a time. Ninja
 # rebuilds only what changed since the last run.
@@ -37,7 +44,7 @@ mkdir -p "$cross_dir"
         cmake -S "$source_dir/tests/cross/aarch64" -B "$cross_dir" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/aarch64-linux-gnu.cmake" >/dev/null
     fi
-    cmake --build "$cross_dir" --target engine_tests morvane-table ratio_texts -j "$(nproc)" >"$cross_dir/build.log" 2>&1 ||
+    cmake --build "$cross_dir" --target engine_tests morvane-table ratio_texts table_batch -j "$(nproc)" >"$cross_dir/build.log" 2>&1 ||
         { cat "$cross_dir/build.log"; exit 1; }
 ) 9>"$cross_dir/.lock"
 
@@ -94,44 +101,65 @@ for ((i = 0; i < pairs; i++)); do
     options+=("${separators[RANDOM % ${#separators[@]}]}")
 done
 
-# Runs every case with one build of the tool; the output records each case's
-# arguments, stdout, stderr and exit status.
-run_cases() { # table output_file worker workers
-    local table=$1 out=$2 worker=$3 workers=$4 i kind status
-    local -a runner=()
-    [ "$table" = "$native_table" ] || runner=(qemu-aarch64 -L "$sysroot")
-    : >"$out"
-    for ((i = worker; i < pairs; i += workers)); do
-        for kind in "${kinds[@]}"; do
-            printf '=== %s %s [%s] [%s]\n' "${options[i]:-default}" "$kind" "${firsts[i]}" "${seconds[i]}"
-            status=0
-            LC_ALL=C "${runner[@]}" "$table" ${options[i]:+"${options[i]}"} "$kind" "${firsts[i]}" \
-                "${seconds[i]}" 2>"$out.err" || status=$?
-            printf -- '--- stderr\n'
-            cat "$out.err"
-            printf -- '--- exit %d\n' "$status"
-        done >>"$out"
-    done
-    rm -f "$out.err"
-}
-
+# The cases, split into one batch per core, each batch run by table_batch
+# (the tool's main called once per case: one start of the emulator per
+# batch). The native tool also runs every case as a process of its own, which
+# shows that the batch prints exactly what the tool prints.
 work=$cross_dir/table-output
 rm -rf "$work"
 mkdir -p "$work"
 workers=$(nproc)
-for ((w = 0; w < workers; w++)); do
-    run_cases "$native_table" "$work/x86_64.$w" "$w" "$workers" &
-    run_cases "$cross_dir/bin/morvane-table" "$work/aarch64.$w" "$w" "$workers" &
+cases=$((pairs * ${#kinds[@]}))
+per_batch=$(((cases + workers - 1) / workers))
+n=0
+for ((i = 0; i < pairs; i++)); do
+    for kind in "${kinds[@]}"; do
+        args=(${options[i]:+"${options[i]}"} "$kind" "${firsts[i]}" "${seconds[i]}")
+        printf '%s\0' "${#args[@]}" "${args[@]}" >>"$work/cases.$((n / per_batch))"
+        n=$((n + 1))
+    done
+done
+
+run_tool() { # BATCH: every case of the batch as a process of the native tool
+    local n=0 i kind status
+    local -a args
+    for ((i = 0; i < pairs; i++)); do
+        for kind in "${kinds[@]}"; do
+            n=$((n + 1))
+            [ $(((n - 1) / per_batch)) = "$1" ] || continue
+            args=(${options[i]:+"${options[i]}"} "$kind" "${firsts[i]}" "${seconds[i]}")
+            printf '==='
+            printf ' [%s]' "${args[@]}"
+            printf '\n'
+            status=0
+            "$native_table" "${args[@]}" 2>"$work/tool.err.$1" || status=$?
+            printf -- '--- stderr\n'
+            cat "$work/tool.err.$1"
+            printf -- '--- exit %d\n' "$status"
+        done
+    done >"$work/x86_64.tool.$1"
+}
+export LC_ALL=C
+for batch in "$work"/cases.*; do
+    b=${batch##*.}
+    run_tool "$b" &
+    "$native_table_batch" <"$batch" >"$work/x86_64.$b" &
+    emulate "$cross_dir/bin/table_batch" <"$batch" >"$work/aarch64.$b" &
 done
 wait
 status=0
-for ((w = 0; w < workers; w++)); do
-    if ! cmp "$work/x86_64.$w" "$work/aarch64.$w"; then
-        diff "$work/x86_64.$w" "$work/aarch64.$w" | head -40
+for b in $(seq 0 $((workers - 1))); do
+    [ -f "$work/cases.$b" ] || continue
+    cat "$work/x86_64.tool.$b" >>"$work/x86_64.tool"
+    cat "$work/x86_64.$b" >>"$work/x86_64.batch"
+    cat "$work/aarch64.$b" >>"$work/aarch64.batch"
+done
+for build in x86_64.batch aarch64.batch; do
+    if ! cmp "$work/x86_64.tool" "$work/$build"; then
+        diff "$work/x86_64.tool" "$work/$build" | head -40
         status=1
     fi
 done
-runs=$((pairs * ${#kinds[@]}))
-lines=$(cat "$work"/x86_64.* | wc -l)
-echo "compared $runs runs ($pairs start pairs, seed $seed), $lines lines: $([ $status = 0 ] && echo identical || echo DIFFERENT)"
+lines=$(wc -l <"$work/x86_64.tool")
+echo "compared $cases runs ($pairs start pairs, seed $seed, $workers emulated batches), $lines lines: $([ $status = 0 ] && echo identical || echo DIFFERENT)"
 exit $status

@@ -129,6 +129,11 @@ struct StartTextCase {
     std::int32_t value;
 };
 
+// Names the case in the test's name by its text and value.
+void PrintTo(const StartTextCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" -> " << c.value;
+}
+
 class StartTextAccepted : public testing::TestWithParam<StartTextCase> {};
 
 TEST_P(StartTextAccepted, Converts) {

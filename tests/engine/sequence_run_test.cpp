@@ -57,6 +57,11 @@ struct FailingRun {
     std::vector<std::int64_t> terms;
 };
 
+// Names the case in the test's name by its name alone.
+void PrintTo(const FailingRun& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SequenceRunFailure : public testing::TestWithParam<FailingRun> {};
 
 // A division failure leaves the failing row empty at the end of the list and
@@ -125,6 +130,10 @@ struct BadStartText {
     const char* message;
     std::vector<std::int64_t> terms;
 };
+
+void PrintTo(const BadStartText& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SequenceRunBadStart : public testing::TestWithParam<BadStartText> {};
 

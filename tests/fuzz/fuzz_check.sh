@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into their own folder and runs one
-# of them for a bounded time from the committed seed corpus. The corpus it
+# of them for a bounded time (10 s; MORVANE_FUZZ_SECONDS) from the committed
+# seed corpus, which already holds the coverage a long run found. The corpus it
 # grows stays in the build folder for the next run.
 # Exit 77 (skipped) when clang's fuzzer runtime is missing or under the
 # sanitizer build.
 set -euo pipefail
 
 fuzzer=$1 source_dir=$(realpath "$2") fuzz_dir=$(realpath -m "$3") sanitized=${4:-OFF}
-seconds=${MORVANE_FUZZ_SECONDS:-60} # 0: until stopped
+seconds=${MORVANE_FUZZ_SECONDS:-10} # 0: until stopped
 clangxx=${MORVANE_FUZZ_CXX:-clang++-14}
 
 skip() {
     echo "SKIPPED: $*"
     exit 77
 }
+# A missing tool skips the test here, but fails it under CI=true: CI must run
+# every check.
+missing() {
+    [ "${CI:-}" != true ] || { echo "FAILED: $* (CI must run every check)"; exit 1; }
+    skip "$@"
+}
 case $sanitized in
 ON | on | TRUE | true | 1)
     skip "sanitizer build: the plain build already fuzzes the same code under ASan + UBSan" ;;
 esac
-command -v "$clangxx" >/dev/null || skip "$clangxx not found (scripts/bootstrap installs clang-14)"
+command -v "$clangxx" >/dev/null || missing "$clangxx not found (scripts/bootstrap installs clang-14)"
 runtime_dir=$("$clangxx" -print-runtime-dir)
 ls "$runtime_dir"/libclang_rt.fuzzer*.a >/dev/null 2>&1 ||
-    skip "no libFuzzer runtime in $runtime_dir (scripts/bootstrap installs libclang-rt-14-dev)"
+    missing "no libFuzzer runtime in $runtime_dir (scripts/bootstrap installs libclang-rt-14-dev)"
 
 mkdir -p "$fuzz_dir"
 (

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Whole-process tests: the real programs on an X server (Xvfb) with a window
-// manager (openbox), watched and closed from outside as a user would.
+// manager (openbox), watched and closed from outside as a user would. Run
+// through scripts/x-session, which starts both; without a display the test
+// reports itself skipped (exit status 77).
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -10,6 +12,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 const QString mainWindowTitle = QStringLiteral("חישוב יחסי גדילה דינאמיים");
@@ -17,14 +21,15 @@ const QString mainWindowTitle = QStringLiteral("חישוב יחסי גדילה �
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
     tool.start(program, arguments);
-    if (!tool.waitForFinished(10000))
+    if (!tool.waitForFinished(60000))
         tool.kill();
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
 }
 
 // The id of the visible window whose whole title is title, or "" once the
-// time is up.
-QString waitForWindow(const QString& title, int timeoutMs = 20000) {
+// time is up. The deadline only bounds a hang: a loaded machine may take a
+// long time to start a program.
+QString waitForWindow(const QString& title, int timeoutMs = 120000) {
     const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
     QElapsedTimer clock;
     clock.start();
@@ -80,7 +85,7 @@ struct Program {
             process.waitForFinished();
         }
     }
-    bool finished() { return process.waitForFinished(30000); }
+    bool finished() { return process.waitForFinished(120000); }
     QString errors() { return QString::fromLocal8Bit(process.readAllStandardError()); }
 };
 
@@ -89,29 +94,7 @@ struct Program {
 class ProcessTest : public QObject {
     Q_OBJECT
 
-    QProcess windowManager;
-
   private slots:
-    void initTestCase() {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            QSKIP("needs an X server: run under xvfb-run");
-        windowManager.start(QStringLiteral("openbox"), {});
-        QVERIFY(windowManager.waitForStarted());
-        QElapsedTimer clock;
-        clock.start();
-        while (!runTool(QStringLiteral("xprop"),
-                        {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                    .contains(QLatin1String("window id"))) {
-            QVERIFY2(clock.elapsed() < 10000, "openbox did not come up");
-            QThread::msleep(100);
-        }
-    }
-
-    void cleanupTestCase() {
-        windowManager.terminate();
-        windowManager.waitForFinished();
-    }
-
     void normalStartAndClose() {
         Program morvane(QStringLiteral(MORVANE_PROGRAM));
         const QString window = waitForWindow(mainWindowTitle);
@@ -217,5 +200,13 @@ class ProcessTest : public QObject {
     }
 };
 
-QTEST_GUILESS_MAIN(ProcessTest)
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("SKIPPED: needs an X server: run it through scripts/x-session");
+        return 77;
+    }
+    QCoreApplication application(argc, argv);
+    ProcessTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_process.moc"
