@@ -4,7 +4,7 @@
 #include "error_report.h"
 #include "field_history.h"
 #include "key_filter.h"
-#include "morvane/number_text.h"
+#include "morvane/decimal_separator.h"
 
 #include <QAction>
 #include <QFrame>
@@ -194,9 +194,7 @@ void TForm1::runSequence(morvane::TSequenceKind kind) {
 }
 
 void TForm1::readDecimalSeparator() {
-    const QString symbol = locale().decimalPoint();
-    decimalSeparator_ = morvane::decimalSeparatorFrom(
-        {reinterpret_cast<const char16_t*>(symbol.utf16()), std::size_t(symbol.size())});
+    decimalSeparator_ = morvane::environmentDecimalSeparator();
 }
 
 void TForm1::SpeedButton1Click(QObject*) {

@@ -46,8 +46,9 @@ class TForm1 : public QMainWindow {
     QAction* N61;
     QAction* N4;
 
-    // The decimal separator of the ratio texts, from the window's locale.
-    char16_t decimalSeparator() const { return decimalSeparator_; }
+    // The decimal separator of the ratio texts: the environment's, as the
+    // table tool takes it.
+    char32_t decimalSeparator() const { return decimalSeparator_; }
 
   public slots:
     void SpeedButton1Click(QObject* sender);
@@ -75,7 +76,7 @@ class TForm1 : public QMainWindow {
     void runSequence(morvane::TSequenceKind kind);
     void readDecimalSeparator();
 
-    char16_t decimalSeparator_ = u'.';
+    char32_t decimalSeparator_ = U'.';
 };
 
 extern TForm1* Form1;

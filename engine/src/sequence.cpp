@@ -117,7 +117,7 @@ int rowCap(TSequenceKind kind) {
 
 std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstText,
                                     std::string_view secondText, ResultList& list,
-                                    char16_t decimalSeparator) {
+                                    char32_t decimalSeparator) {
     const KindRule& rule = ruleOf(kind);
 
     AV.clear();

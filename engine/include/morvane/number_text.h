@@ -58,16 +58,12 @@ ScaledDecimal scaledDecimal(const Extended& value);
 
 // Ratio text for the format "0.0000000000000000000": at most 18 significant
 // digits, nineteen decimals, or the exponent form for 10^18 and above.
-// decimalSeparator is one UTF-16 character.
-std::string FormatFloat(const Extended& value, char16_t decimalSeparator = u'.');
+// decimalSeparator is one Unicode character (see decimal_separator.h).
+std::string FormatFloat(const Extended& value, char32_t decimalSeparator = U'.');
 // The same text written at out, which has room for ratioTextCapacity bytes
-// ("-", 18 integer digits, a 3-byte separator, 19 decimals); returns its end.
+// ("-", 18 integer digits, a 4-byte separator, 19 decimals); returns its end.
 inline constexpr std::size_t ratioTextCapacity = 48;
-char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator);
-
-// The regional decimal symbol when it is exactly one character, "." otherwise.
-char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol);
-char16_t decimalSeparatorFromUtf8(std::string_view regionalSymbol);
+char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator);
 
 // How an error report words a message: a "." is appended unless the last
 // character is "." or anything below it.
