@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 class QMessageBox;
 class QWidget;
@@ -32,11 +34,26 @@ void reportError(QWidget* owner, const QString& message);
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& caption,
                                           const QString& text);
 
+// An error that a handler raises with a message of any characters, NUL
+// included (what() would end the text at the first NUL).
+class HandlerError : public std::runtime_error {
+  public:
+    explicit HandlerError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    const std::string& message() const { return message_; }
+
+  private:
+    std::string message_;
+};
+
 // The shared handler boundary: runs a handler and reports whatever it throws,
 // so that no error unwinds through Qt's event dispatch.
 template <typename Handler> void runHandler(QWidget* owner, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const HandlerError& error) {
+        reportError(owner,
+                    QString::fromUtf8(error.message().data(), qsizetype(error.message().size())));
     } catch (const std::exception& error) {
         reportError(owner, QString::fromUtf8(error.what()));
     } catch (...) {

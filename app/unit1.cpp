@@ -3,23 +3,30 @@
 
 #include "error_report.h"
 #include "field_history.h"
+#include "file_save.h"
 #include "key_filter.h"
 #include "morvane/decimal_separator.h"
+#include "morvane/table_text.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <limits>
-#include <stdexcept>
 
 TForm1* Form1 = nullptr;
 
@@ -73,6 +80,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setTabOrder(Edit1, Edit2);
 
     buildMenu();
+    buildListMenu();
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
     readDecimalSeparator();
 }
@@ -174,6 +182,94 @@ void TForm1::buildMenu() {
             [this] { MainMenu1->setActiveAction(N1->menuAction()); });
 }
 
+void TForm1::buildListMenu() {
+    const auto makeAction = [this](const char* name, const QString& text,
+                                   const QList<QKeySequence>& keys) {
+        auto* action = named(new QAction(text, FLV), name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        FLV->addAction(action);
+        return action;
+    };
+    copyRows =
+        makeAction("copyRows", QStringLiteral("העתק"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {});
+    connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
+    connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
+    connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
+
+    listMenu_ = named(new QMenu(FLV), "listContextMenu");
+    // A pop-up is a window of its own: it does not inherit the direction.
+    listMenu_->setLayoutDirection(Qt::RightToLeft);
+    listMenu_->addActions({copyRows, selectAllRows, saveCsv});
+
+    // Right click and the Menu key; Shift+F10 as on other desktops.
+    FLV->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FLV, &QWidget::customContextMenuRequested, this, &TForm1::showListMenu);
+    auto* keyboardMenu = new QAction(FLV);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    FLV->addAction(keyboardMenu);
+    connect(keyboardMenu, &QAction::triggered, this, [this] {
+        const QRect current = FLV->visualItemRect(FLV->currentItem());
+        showListMenu(current.isValid() ? current.center() : FLV->viewport()->rect().center());
+    });
+
+    connect(FLV, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateListActions);
+    QAbstractItemModel* rows = FLV->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this, &TForm1::updateListActions);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, &TForm1::updateListActions);
+    connect(rows, &QAbstractItemModel::modelReset, this, &TForm1::updateListActions);
+    updateListActions();
+}
+
+void TForm1::updateListActions() {
+    const bool hasRows = FLV->topLevelItemCount() > 0;
+    copyRows->setEnabled(hasRows && !FLV->selectedItems().isEmpty());
+    selectAllRows->setEnabled(hasRows);
+    saveCsv->setEnabled(hasRows);
+}
+
+void TForm1::showListMenu(const QPoint& viewportPos) {
+    updateListActions();
+    listMenu_->popup(FLV->viewport()->mapToGlobal(viewportPos));
+}
+
+void TForm1::copySelectedRows() {
+    const std::string text = morvane::tableText(FLV->rowCells(ResultListView::Rows::Selected),
+                                                morvane::TableFormat::TabSeparated);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+QString TForm1::suggestedCsvName() const {
+    // Characters that file names or shells handle badly become "_".
+    static const QRegularExpression unsafe(QStringLiteral("[^0-9A-Za-z$+-]"));
+    QString first = lastRun_.first;
+    QString second = lastRun_.second;
+    return QStringLiteral("morvane-%1-%2-%3.csv")
+        .arg(QString::fromUtf8(morvane::kindName(lastRun_.kind).data()),
+             first.replace(unsafe, QStringLiteral("_")),
+             second.replace(unsafe, QStringLiteral("_")));
+}
+
+bool TForm1::saveCsvTo(const QString& fileName) {
+    const std::string text =
+        morvane::tableText(FLV->rowCells(ResultListView::Rows::All), morvane::TableFormat::Csv);
+    return saveFile(this, fileName, QByteArray::fromStdString(text));
+}
+
+void TForm1::saveCsvAs() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("שמירת התוצאות כ-CSV"), QDir(folder).filePath(suggestedCsvName()),
+        QStringLiteral("CSV (*.csv)"));
+    if (!fileName.isEmpty())
+        saveCsvTo(fileName);
+}
+
 void TForm1::bind(QAction* item, Handler handler) {
     connect(item, &QAction::triggered, this,
             [this, item, handler] { runHandler(this, [&] { (this->*handler)(item); }); });
@@ -187,10 +283,14 @@ void TForm1::bind(QToolButton* button, Handler handler) {
 void TForm1::runSequence(morvane::TSequenceKind kind) {
     const QByteArray first = Edit1->text().toUtf8();
     const QByteArray second = Edit2->text().toUtf8();
-    if (auto error = morvane::RunSequence(kind, {first.constData(), std::size_t(first.size())},
-                                          {second.constData(), std::size_t(second.size())},
-                                          FLV->items(), decimalSeparator_))
-        throw std::runtime_error(error->message);
+    auto error = morvane::RunSequence(kind, {first.constData(), std::size_t(first.size())},
+                                      {second.constData(), std::size_t(second.size())},
+                                      FLV->items(), decimalSeparator_);
+    // A start text that is no integer leaves the list as it was.
+    if (!error || error->kind != morvane::RunErrorKind::EConvertError)
+        lastRun_ = {kind, Edit1->text(), Edit2->text()};
+    if (error)
+        throw HandlerError(std::move(error->message));
 }
 
 void TForm1::readDecimalSeparator() {

@@ -46,6 +46,20 @@ class TForm1 : public QMainWindow {
     QAction* N61;
     QAction* N4;
 
+    // The results list's context menu, right to left: copy, select all, save
+    // as CSV…; further items go after these (addAction on this menu).
+    QMenu* listContextMenu() const { return listMenu_; }
+    QAction* copyRows;      // Ctrl+C, Ctrl+Insert: the selected rows as the table tool prints them
+    QAction* selectAllRows; // Ctrl+A
+    QAction* saveCsv;       // the whole list as the table tool's CSV
+
+    // The file name offered for the CSV of the rows shown: the kind and the
+    // start values of the run that made them.
+    QString suggestedCsvName() const;
+    // Writes the rows shown to fileName as the table tool's CSV; a failure is
+    // reported to the user and leaves no partial file.
+    bool saveCsvTo(const QString& fileName);
+
     // The decimal separator of the ratio texts: the environment's, as the
     // table tool takes it.
     char32_t decimalSeparator() const { return decimalSeparator_; }
@@ -75,6 +89,19 @@ class TForm1 : public QMainWindow {
     void bind(QToolButton* button, Handler handler);
     void runSequence(morvane::TSequenceKind kind);
     void readDecimalSeparator();
+    void buildListMenu();
+    void updateListActions();
+    void showListMenu(const QPoint& viewportPos);
+    void copySelectedRows();
+    void saveCsvAs();
+
+    struct RunStart {
+        morvane::TSequenceKind kind = morvane::skPhi;
+        QString first;
+        QString second;
+    };
+    RunStart lastRun_;
+    QMenu* listMenu_ = nullptr;
 
     char32_t decimalSeparator_ = U'.';
 };

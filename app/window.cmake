@@ -4,6 +4,7 @@ add_library(morvane_window STATIC
   key_filter.cpp key_filter.h
   field_history.cpp field_history.h
   error_report.cpp error_report.h
+  file_save.cpp file_save.h
   app_title.cpp app_title.h
 )
 target_include_directories(morvane_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
