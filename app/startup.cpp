@@ -2,6 +2,7 @@
 #include "startup.h"
 
 #include "morvane/sequence.h"
+#include "qt_hebrew.h"
 #include "startup_error.h"
 #include "unit1.h"
 
@@ -80,6 +81,7 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
     QApplication application(argc, argv);
     qInstallMessageHandler(previousMessageHandler);
 
+    loadQtHebrew(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
     // The taskbar entry: docks match the window to the desktop file by this

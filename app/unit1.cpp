@@ -164,8 +164,11 @@ void TForm1::buildMenu() {
     N51 = named(N3->addAction(QStringLiteral("שורש 5")), "N51");
     N61 = named(N3->addAction(QStringLiteral("שורש 6")), "N61");
     N4 = named(N3->addAction(QStringLiteral("פי (פיבונאצי)")), "N4");
-    for (QMenu* menu : {N1, N3})
+    for (QMenu* menu : {N1, N3}) {
         menu->setAccessibleName(menu->title());
+        // A pop-up is a window of its own: it does not inherit the direction.
+        menu->setLayoutDirection(Qt::RightToLeft);
+    }
     // The handler numbers do not follow the roots: root 4 is SpeedButton5Click,
     // root 5 SpeedButton6Click, root 6 SpeedButton4Click.
     bind(N2, &TForm1::N2Click);

@@ -5,6 +5,7 @@ add_library(morvane_window STATIC
   field_history.cpp field_history.h
   error_report.cpp error_report.h
   file_save.cpp file_save.h
+  qt_hebrew.cpp qt_hebrew.h
   app_title.cpp app_title.h
 )
 target_include_directories(morvane_window PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
