@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "error_report.h"
 #include "morvane/sequence.h"
 #include "qt_hebrew.h"
 #include "startup_error.h"
@@ -39,7 +40,7 @@ QIcon mainIcon() {
 
 void reportStartupFailure(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), boxText(text),
                     QMessageBox::Ok);
     box.exec();
 }

@@ -258,7 +258,7 @@ class TestWindowCommands : public QObject {
         QVERIFY(box->width() <= screen.width() && box->height() <= screen.height());
 
         const QString ordinary = "''" + QString(300, QLatin1Char('8')) + "'' is not a valid.";
-        QCOMPARE(makeErrorBox(window.get(), "T", ordinary)->text(), ordinary);
+        QCOMPARE(makeErrorBox(window.get(), "T", ordinary)->text().remove(QChar(0x200B)), ordinary);
     }
 
     // The box: critical icon, one OK button, left to right, plain text, modal
