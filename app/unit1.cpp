@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <limits>
 
@@ -331,6 +332,8 @@ void TForm1::FormShow(QObject*) {
     // size and the position are what it restores to.
     resize(width() + 150, height());
     move(1, 1);
+    frameToPlace_ = true;
+    shownSize_ = size();
 }
 
 void TForm1::SpeedButton6Click(QObject*) {
@@ -346,13 +349,39 @@ void TForm1::N2Click(QObject*) {
 
 void TForm1::showEvent(QShowEvent* event) {
     // Only a show by the program, not the window system's un-minimizing.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // The declared client area lies below the menu bar as the theme
+        // has sized it, known only now.
+        MainMenu1->ensurePolished();
+        resize(width(), clientHeight + MainMenu1->sizeHint().height());
         runHandler(this, [this] { FormShow(this); });
+    }
     QMainWindow::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
+    if (event->type() == QEvent::WindowStateChange)
+        placeFrameOnFirstRestore();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeFrameOnFirstRestore();
+}
+
+void TForm1::placeFrameOnFirstRestore() {
+    // The on-show position is that of the window's outer edges, but the
+    // frame's size is known only once the window manager has framed the
+    // window, and it keeps the client area where it was asked to be. So
+    // when the window is first restored to its on-show size, its frame,
+    // not its client area, goes to 1, 1, and the title bar is on the screen.
+    if (!frameToPlace_ || windowState() != Qt::WindowNoState || size() != shownSize_ ||
+        !windowHandle())
+        return;
+    frameToPlace_ = false;
+    const QMargins frame = windowHandle()->frameMargins();
+    windowHandle()->setPosition(1 + frame.left(), 1 + frame.top());
 }

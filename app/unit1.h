@@ -78,6 +78,7 @@ class TForm1 : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     using Handler = void (TForm1::*)(QObject*);
@@ -90,6 +91,7 @@ class TForm1 : public QMainWindow {
     void runSequence(morvane::TSequenceKind kind);
     void readDecimalSeparator();
     void buildListMenu();
+    void placeFrameOnFirstRestore();
     void updateListActions();
     void showListMenu(const QPoint& viewportPos);
     void copySelectedRows();
@@ -101,6 +103,8 @@ class TForm1 : public QMainWindow {
         QString second;
     };
     RunStart lastRun_;
+    bool frameToPlace_ = false;
+    QSize shownSize_;
     QMenu* listMenu_ = nullptr;
 
     char32_t decimalSeparator_ = U'.';
