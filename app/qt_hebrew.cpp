@@ -12,5 +12,8 @@ bool loadQtHebrew(QCoreApplication& application) {
         delete translator;
         return false;
     }
+    // Qt takes the application's direction from its translations: right to
+    // left. The style sheet's menus draw their items by that direction, not
+    // their own, so the English-only boxes set left to right themselves.
     return QCoreApplication::installTranslator(translator);
 }

@@ -42,6 +42,8 @@ void reportStartupFailure(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), boxText(text),
                     QMessageBox::Ok);
+    // An English text: left to right, whatever the application's direction.
+    box.setLayoutDirection(Qt::LeftToRight);
     box.exec();
 }
 

@@ -30,7 +30,11 @@ class TestHebrew : public QObject {
     }
 
   private slots:
-    void initTestCase() { QVERIFY(loadQtHebrew(*qApp)); }
+    void initTestCase() {
+        QVERIFY(loadQtHebrew(*qApp));
+        QCoreApplication::processEvents(); // the language change
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    }
     void init() { window = showWindow(); }
     void cleanup() {
         window.reset();

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Everyday use of the real program on a virtual X server with openbox: a run
+# chosen from the menu by keyboard, Ctrl+A and Ctrl+C put on the clipboard
+# exactly what morvane-table prints for the same run, in several locales;
+# the drop-down menu's items stand against its right edge; after
+# un-maximizing, the window's frame is at 1, 1.
+# Usage: xvfb_desktop_test.sh PROGRAM TABLE_TOOL SCREENSHOT_FOLDER
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/x-session.sh"
+
+program=$1
+table_tool=$2
+shots=$3
+enter_x_session "xprop xwininfo xclip convert" "$0" "$@"
+start_window_manager
+mkdir -p "$shots"
+
+# Starts the program in a locale and waits until it is maximized and active.
+start_program() {
+  LC_ALL=$1 QT_QPA_PLATFORM=xcb "$program" &
+  program_pid=$!
+  # By class: in some locales Qt writes the legacy WM_NAME that xdotool
+  # matches as "?????" (the Hebrew _NET_WM_NAME is right).
+  window=$(timeout 30 xdotool search --sync --onlyvisible --class '^Morvane$' | head -n 1) ||
+    fail "$1: no window of class Morvane"
+  local state=
+  for _ in $(seq 100); do
+    state=$(xprop -id "$window" _NET_WM_STATE)
+    [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]] && break
+    sleep 0.1
+  done
+  [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]] || fail "not maximized: $state"
+  xdotool windowactivate --sync "$window"
+}
+
+# Waits up to 10 s until the clipboard holds the file's bytes exactly.
+wait_for_clipboard() {
+  for _ in $(seq 100); do
+    xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || true
+    cmp -s "$work/clipboard" "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The menu bar by keyboard: F10 opens the first menu ("פעולות", rightmost),
+# Left the next one ("מצע איברים"), Return runs its first item, root 2.
+for locale in C.UTF-8 de_DE.UTF-8 ar_EG.UTF-8 es_PE.UTF-8 xx_YY.UTF-8; do
+  start_program "$locale"
+  xdotool key --window "$window" F10
+  sleep 0.3
+  xdotool key --window "$window" Left
+  sleep 0.3
+  xdotool key --window "$window" Return
+  LC_ALL=$locale "$table_tool" root2 0 1 >"$work/expected"
+  xdotool key --window "$window" ctrl+a ctrl+c
+  wait_for_clipboard "$work/expected" ||
+    fail "$locale: the clipboard is not morvane-table's output: $(head -c 200 "$work/clipboard" | od -c | head -3)"
+  echo "$locale: clipboard equals morvane-table root2 0 1 ($(wc -l <"$work/expected") rows)"
+  close_window 20
+  [ "$close_status" -eq 0 ] || fail "$locale: exit status $close_status"
+done
+
+start_program C.UTF-8
+
+# The drop-down menu "מצע איברים": the second item ("שורש 3", the shortest)
+# stands against the menu's right edge.
+xdotool key --window "$window" F10
+sleep 0.3
+xdotool key --window "$window" Left
+popup=
+for _ in $(seq 50); do
+  for id in $(xdotool search --onlyvisible --class Morvane 2>/dev/null); do
+    [ "$id" = "$window" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$HEIGHT" -gt 60 ] && [ "$HEIGHT" -lt 400 ] && popup=$id && break 2
+  done
+  sleep 0.1
+done
+[ -n "$popup" ] || fail "the drop-down menu did not open"
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+sleep 0.3
+import -window root "$shots/drop-down-menu.png"
+# A strip through the middle of the second of six rows, inside the border.
+middle=$((Y + 4 + (HEIGHT - 8) * 3 / 12))
+read -r content_width content_x < <(convert "$shots/drop-down-menu.png" \
+  -crop "$((WIDTH - 8))x12+$((X + 4))+$((middle - 6))" +repage \
+  -fuzz 25% -trim -format '%w %X\n' info: | sed 's/+//')
+left_gap=$content_x
+right_gap=$((WIDTH - 8 - content_x - content_width))
+echo "menu ${WIDTH}x${HEIGHT} at $X,$Y: item text from $left_gap px left to $right_gap px right"
+[ "$right_gap" -lt "$left_gap" ] || fail "the menu item stands against the left edge"
+xdotool key --window "$window" Escape Escape
+
+# Un-maximized, the frame (not the client area) stands at 1, 1, and the
+# window keeps its on-show width.
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+for _ in $(seq 100); do
+  read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  x=$(xwininfo -id "$window" | sed -n 's/ *Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$window" | sed -n 's/ *Absolute upper-left Y: *//p')
+  width=$(xwininfo -id "$window" | sed -n 's/ *Width: *//p')
+  [ $((x - left)) -eq 1 ] && [ $((y - top)) -eq 1 ] && [ "$width" -eq 1265 ] && break
+  sleep 0.1
+done
+echo "restored: client at $x,$y, frame extents left $left top $top, width $width"
+[ $((x - left)) -eq 1 ] && [ $((y - top)) -eq 1 ] || fail "frame at $((x - left)),$((y - top))"
+[ "$width" -eq 1265 ] || fail "restored width $width"
+import -window root "$shots/restored.png"
+
+close_window 20
+[ "$close_status" -eq 0 ] || fail "exit status $close_status"
+echo "closed with exit status 0"
