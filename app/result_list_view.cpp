@@ -30,6 +30,11 @@ void ResultListView::endUpdates() {
     // update below is the only redraw.
     executeDelayedItemsLayout();
     setUpdatesEnabled(true);
+    // What a screen reader says of the list after a run or a clear.
+    const int rows = topLevelItemCount();
+    setAccessibleDescription(rows == 0   ? QStringLiteral("אין שורות")
+                             : rows == 1 ? QStringLiteral("שורה אחת")
+                                         : QStringLiteral("%1 שורות").arg(rows));
 }
 
 void ListViewItems::clear() {

@@ -3,6 +3,7 @@
 // tooltips on cut cells, and the same texts as the table tool.
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -345,6 +346,35 @@ class TestResultsOut : public QObject {
         QCOMPARE(tipAt(2), QString());
         QCOMPARE(tipAt(3), formula);
         QToolTip::hideText();
+    }
+
+    // After a run or a clear, the list tells assistive tools how many rows
+    // it holds.
+    void accessibleRowCount_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("root 2") << "N21"
+                                << "0"
+                                << "49 שורות";
+        QTest::newRow("one failed row") << "N4"
+                                        << "1"
+                                        << "שורה אחת";
+        QTest::newRow("cleared") << "N2"
+                                 << "0"
+                                 << "אין שורות";
+    }
+    void accessibleRowCount() {
+        QFETCH(QString, item);
+        QFETCH(QString, first);
+        QFETCH(QString, description);
+        ReportRecorder reports;
+        window->N61->trigger();
+        // From the first value and 1 (0 for the failed division).
+        run(window->findChild<QAction*>(item), first, item == "N4" ? "0" : "1");
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Description), description);
     }
 
     // A message with a NUL reaches the report whole.
