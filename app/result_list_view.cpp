@@ -35,6 +35,7 @@ void ResultListView::endUpdates() {
     setAccessibleDescription(rows == 0   ? QStringLiteral("אין שורות")
                              : rows == 1 ? QStringLiteral("שורה אחת")
                                          : QStringLiteral("%1 שורות").arg(rows));
+    emit updatesEnded();
 }
 
 void ListViewItems::clear() {

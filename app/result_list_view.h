@@ -81,6 +81,10 @@ class ResultListView : public QTreeWidget {
     // Closes the update bracket: lays out and redraws the list once.
     void endUpdates();
 
+  signals:
+    // The update bracket closed: the rows may have changed.
+    void updatesEnded();
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;

@@ -223,16 +223,14 @@ void TForm1::buildListMenu() {
     });
 
     connect(FLV, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateListActions);
-    QAbstractItemModel* rows = FLV->model();
-    connect(rows, &QAbstractItemModel::rowsInserted, this, &TForm1::updateListActions);
-    connect(rows, &QAbstractItemModel::rowsRemoved, this, &TForm1::updateListActions);
-    connect(rows, &QAbstractItemModel::modelReset, this, &TForm1::updateListActions);
+    // Rows change only inside the update bracket: once per run or clear.
+    connect(FLV, &ResultListView::updatesEnded, this, &TForm1::updateListActions);
     updateListActions();
 }
 
 void TForm1::updateListActions() {
     const bool hasRows = FLV->topLevelItemCount() > 0;
-    copyRows->setEnabled(hasRows && !FLV->selectedItems().isEmpty());
+    copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
     selectAllRows->setEnabled(hasRows);
     saveCsv->setEnabled(hasRows);
 }
