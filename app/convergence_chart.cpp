@@ -87,7 +87,7 @@ QString endText(const QString& caption, const ConvergenceSeries& series) {
 } // namespace
 
 ChartData ChartData::compute(TSequenceKind current, const QString& first, const QString& second,
-                             char16_t decimalSeparator) {
+                             char32_t decimalSeparator) {
     ChartData data{current, first, second, decimalSeparator, {}};
     const QByteArray firstText = first.toUtf8();
     const QByteArray secondText = second.toUtf8();
@@ -177,7 +177,7 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
         drawRight(headerLine,
                   QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   ברשימה: %4")
                       .arg(isolated(data_->first), isolated(data_->second),
-                           isolated(QString(QChar(data_->decimalSeparator))),
+                           isolated(QString::fromUcs4(&data_->decimalSeparator, 1)),
                            captions_.at(std::size_t(data_->current))));
     } else {
         drawRight(headerLine, QStringLiteral("הרשימה ריקה: בחרו רצף בתפריט \"מצע איברים\"."));

@@ -22,11 +22,11 @@ struct ChartData {
     morvane::TSequenceKind current = morvane::skPhi;
     QString first;
     QString second;
-    char16_t decimalSeparator = u'.';
+    char32_t decimalSeparator = U'.';
     std::vector<morvane::ConvergenceSeries> series; // one per kind, in kind order
 
     static ChartData compute(morvane::TSequenceKind current, const QString& first,
-                             const QString& second, char16_t decimalSeparator);
+                             const QString& second, char32_t decimalSeparator);
 };
 
 // Correct decimals against the row, drawn with QPainter: the current run bold,

@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 class QMessageBox;
 class QWidget;
@@ -24,19 +26,40 @@ ErrorReporter setErrorReporter(ErrorReporter reporter);
 // character is above ".") and hands it to the reporter.
 void reportError(QWidget* owner, const QString& message);
 
+// A text as a message box shows it so that the box fits on an 800 x 600
+// screen: a long text keeps its beginning and end around "…", as many lines
+// keep their first and last ones, long unbroken runs wrap, and control
+// characters (NUL too) show as their visible pictures.
+QString boxText(const QString& text);
+
 // The message box itself, not yet shown: critical icon, one OK button, left
 // to right, plain text. It is a top-level window that is modal for the whole
 // program and stands above its owner, but is no child of the owner, so a
-// style sheet scoped under the owner's name does not reach it. An over-long
-// text is cut in the middle so that the box fits on the screen.
+// style sheet scoped under the owner's name does not reach it. It shows
+// boxText(text).
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& caption,
                                           const QString& text);
+
+// An error that a handler raises with a message of any characters, NUL
+// included (what() would end the text at the first NUL).
+class HandlerError : public std::runtime_error {
+  public:
+    explicit HandlerError(std::string message)
+        : std::runtime_error(message), message_(std::move(message)) {}
+    const std::string& message() const { return message_; }
+
+  private:
+    std::string message_;
+};
 
 // The shared handler boundary: runs a handler and reports whatever it throws,
 // so that no error unwinds through Qt's event dispatch.
 template <typename Handler> void runHandler(QWidget* owner, Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const HandlerError& error) {
+        reportError(owner,
+                    QString::fromUtf8(error.message().data(), qsizetype(error.message().size())));
     } catch (const std::exception& error) {
         reportError(owner, QString::fromUtf8(error.what()));
     } catch (...) {

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "key_filter.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 
 std::optional<char16_t> deliveredCharacter(const QKeyEvent& event) {
     const auto modifiers = event.modifiers();
@@ -51,6 +53,32 @@ void KeyPressFilter::watch(QWidget* field) {
     field->installEventFilter(this);
 }
 
+bool KeyPressFilter::swallows(QKeyCombination keys) const {
+    const QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+    const auto delivered = deliveredCharacter(press);
+    if (!delivered)
+        return false;
+    QChar character(*delivered);
+    handler_(nullptr, character);
+    return character.isNull();
+}
+
+void KeyPressFilter::dropSwallowedKeyHints(QMenu& menu) const {
+    // Qt writes an item's key after a TAB in its text ("&Paste\tCtrl+V").
+    for (QAction* action : menu.actions()) {
+        const QString text = action->text();
+        const qsizetype tab = text.indexOf(u'\t');
+        if (tab < 0)
+            continue;
+        // A right-to-left menu embeds the key's letters in directional marks.
+        static const QRegularExpression marks(
+            QStringLiteral("[\u200E\u200F\u202A-\u202E\u2066-\u2069]"));
+        const QKeySequence keys(text.mid(tab + 1).remove(marks), QKeySequence::NativeText);
+        if (keys.isEmpty() || swallows(keys[0]))
+            action->setText(text.left(tab));
+    }
+}
+
 bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto& keyEvent = static_cast<const QKeyEvent&>(*event);
@@ -72,6 +100,7 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
         if (auto* field = qobject_cast<QLineEdit*>(watched)) {
             QMenu* menu = field->createStandardContextMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
+            dropSwallowedKeyHints(*menu);
             menu->setLayoutDirection(Qt::RightToLeft);
             menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QChar>
+#include <QKeyCombination>
 #include <QObject>
 
 #include <functional>
 #include <optional>
 
 class QKeyEvent;
+class QMenu;
 
 // The character a key press delivers to a text field, as the keyboard layout
 // makes it: Ctrl+letter gives its control character (an X server sends
@@ -20,7 +22,8 @@ std::optional<char16_t> deliveredCharacter(const QKeyEvent& event);
 // before the field sees it (the field acts on shortcuts such as Ctrl+V in its
 // own key handling, so the filter must come first); a character the handler
 // sets to null is dropped. Also gives the fields' context menu the window's
-// right-to-left reading order.
+// right-to-left reading order, without the key hints of commands whose keys
+// the handler drops (Ctrl+V, Ctrl+Z, ...): the menu item still works.
 class KeyPressFilter : public QObject {
     Q_OBJECT
   public:
@@ -35,5 +38,8 @@ class KeyPressFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool swallows(QKeyCombination keys) const;
+    void dropSwallowedKeyHints(QMenu& menu) const;
+
     Handler handler_;
 };

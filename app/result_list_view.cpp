@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "result_list_view.h"
 
+#include "morvane/table_text.h"
+
+#include <QApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -25,6 +30,12 @@ void ResultListView::endUpdates() {
     // update below is the only redraw.
     executeDelayedItemsLayout();
     setUpdatesEnabled(true);
+    // What a screen reader says of the list after a run or a clear.
+    const int rows = topLevelItemCount();
+    setAccessibleDescription(rows == 0   ? QStringLiteral("אין שורות")
+                             : rows == 1 ? QStringLiteral("שורה אחת")
+                                         : QStringLiteral("%1 שורות").arg(rows));
+    emit updatesEnded();
 }
 
 void ListViewItems::clear() {
@@ -68,10 +79,29 @@ void NumberCellDelegate::initStyleOption(QStyleOptionViewItem* option,
     }
 }
 
+bool NumberCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, cell.widget);
+    // The margins that the style leaves on each side of the text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    if (cell.fontMetrics.horizontalAdvance(cell.text) > textRect.width() - 2 * margin)
+        QToolTip::showText(event->globalPos(), cell.text, view, view->visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
 ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
     setColumnCount(4);
-    setHeaderLabels({QString(), QStringLiteral("היחס"), QStringLiteral("הרצף"),
-                     QStringLiteral("נוסחאת החישוב")});
+    QStringList captions = {QString()};
+    for (std::string_view caption : morvane::columnCaptions)
+        captions.append(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+    setHeaderLabels(captions);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -101,6 +131,19 @@ ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
     columns->resizeSection(TermColumn, termWidth);
     connect(columns, &QHeaderView::sectionResized, this,
             [this](int logicalIndex, int, int newSize) { keepFixedWidth(logicalIndex, newSize); });
+}
+
+std::vector<std::vector<std::string>> ResultListView::rowCells(Rows which) const {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = topLevelItem(row);
+        if (which == Rows::Selected && !item->isSelected())
+            continue;
+        auto& cells = rows.emplace_back();
+        for (int column = RatioColumn; column < item->columnCount(); ++column)
+            cells.push_back(item->text(column).toStdString());
+    }
+    return rows;
 }
 
 void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {

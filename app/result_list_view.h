@@ -6,6 +6,9 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 
+#include <string>
+#include <vector>
+
 class ResultListView;
 
 // The run's view of the list: rows of three cells after the empty caption
@@ -41,6 +44,9 @@ class NumberCellDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    // A cell cut short with "…" shows its whole text as a tooltip.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 };
 
 // The results list: a report-style list with an empty zero-width first column,
@@ -58,6 +64,10 @@ class ResultListView : public QTreeWidget {
 
     ListViewItems& items() { return items_; }
 
+    // The cells of every row, or of the selected rows, in list order.
+    enum class Rows { All, Selected };
+    std::vector<std::vector<std::string>> rowCells(Rows which) const;
+
     // Resizes the list and lets its parent lay it out again at once: the list
     // keeps its place and its formula column is refitted, the vertical scroll
     // bar that new rows need included.
@@ -70,6 +80,10 @@ class ResultListView : public QTreeWidget {
 
     // Closes the update bracket: lays out and redraws the list once.
     void endUpdates();
+
+  signals:
+    // The update bracket closed: the rows may have changed.
+    void updatesEnded();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "startup.h"
 
+#include "error_report.h"
 #include "morvane/sequence.h"
+#include "qt_hebrew.h"
 #include "startup_error.h"
 #include "unit1.h"
 
@@ -38,8 +40,10 @@ QIcon mainIcon() {
 
 void reportStartupFailure(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), text,
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), boxText(text),
                     QMessageBox::Ok);
+    // An English text: left to right, whatever the application's direction.
+    box.setLayoutDirection(Qt::LeftToRight);
     box.exec();
 }
 
@@ -73,6 +77,7 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
     QApplication application(argc, argv);
     qInstallMessageHandler(previousMessageHandler);
 
+    loadQtHebrew(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
     // The taskbar entry: docks match the window to the desktop file by this

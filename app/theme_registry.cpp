@@ -113,6 +113,8 @@ bool trySetTheme(ThemeRegistry& registry, const QString& name, bool showErrorDia
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                         QStringLiteral("Style '%1' not found").arg(name));
         box.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+        // An English text: left to right, whatever the application's direction.
+        box.setLayoutDirection(Qt::LeftToRight);
         box.exec();
     }
     return false;

@@ -4,23 +4,31 @@
 #include "convergence_chart.h"
 #include "error_report.h"
 #include "field_history.h"
+#include "file_save.h"
 #include "key_filter.h"
-#include "morvane/number_text.h"
+#include "morvane/decimal_separator.h"
+#include "morvane/table_text.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <limits>
-#include <stdexcept>
 
 TForm1* Form1 = nullptr;
 
@@ -75,7 +83,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
     buildMenu();
     buildConvergenceChartAction();
-    buildListContextMenu();
+    buildListMenu();
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
     readDecimalSeparator();
 }
@@ -159,8 +167,11 @@ void TForm1::buildMenu() {
     N51 = named(N3->addAction(QStringLiteral("שורש 5")), "N51");
     N61 = named(N3->addAction(QStringLiteral("שורש 6")), "N61");
     N4 = named(N3->addAction(QStringLiteral("פי (פיבונאצי)")), "N4");
-    for (QMenu* menu : {N1, N3})
+    for (QMenu* menu : {N1, N3}) {
         menu->setAccessibleName(menu->title());
+        // A pop-up is a window of its own: it does not inherit the direction.
+        menu->setLayoutDirection(Qt::RightToLeft);
+    }
     // The handler numbers do not follow the roots: root 4 is SpeedButton5Click,
     // root 5 SpeedButton6Click, root 6 SpeedButton4Click.
     bind(N2, &TForm1::N2Click);
@@ -190,16 +201,91 @@ void TForm1::buildConvergenceChartAction() {
             [this] { openConvergenceChart(*this); });
 }
 
-// The results list's context menu.
-void TForm1::buildListContextMenu() {
+void TForm1::buildListMenu() {
+    const auto makeAction = [this](const char* name, const QString& text,
+                                   const QList<QKeySequence>& keys) {
+        auto* action = named(new QAction(text, FLV), name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        FLV->addAction(action);
+        return action;
+    };
+    copyRows =
+        makeAction("copyRows", QStringLiteral("העתק"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {});
+    connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
+    connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
+    connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
+
+    listMenu_ = named(new QMenu(FLV), "listContextMenu");
+    // A pop-up is a window of its own: it does not inherit the direction.
+    listMenu_->setLayoutDirection(Qt::RightToLeft);
+    listMenu_->addActions({copyRows, selectAllRows, saveCsv, convergenceChartAction});
+
+    // Right click and the Menu key; Shift+F10 as on other desktops.
     FLV->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FLV, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        auto* menu = named(new QMenu(FLV), "listContextMenu");
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->setLayoutDirection(Qt::RightToLeft);
-        menu->addAction(convergenceChartAction);
-        menu->popup(FLV->viewport()->mapToGlobal(position));
+    connect(FLV, &QWidget::customContextMenuRequested, this, &TForm1::showListMenu);
+    auto* keyboardMenu = new QAction(FLV);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    FLV->addAction(keyboardMenu);
+    connect(keyboardMenu, &QAction::triggered, this, [this] {
+        const QRect current = FLV->visualItemRect(FLV->currentItem());
+        showListMenu(current.isValid() ? current.center() : FLV->viewport()->rect().center());
     });
+
+    connect(FLV, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateListActions);
+    // Rows change only inside the update bracket: once per run or clear.
+    connect(FLV, &ResultListView::updatesEnded, this, &TForm1::updateListActions);
+    updateListActions();
+}
+
+void TForm1::updateListActions() {
+    const bool hasRows = FLV->topLevelItemCount() > 0;
+    copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
+    selectAllRows->setEnabled(hasRows);
+    saveCsv->setEnabled(hasRows);
+}
+
+void TForm1::showListMenu(const QPoint& viewportPos) {
+    updateListActions();
+    listMenu_->popup(FLV->viewport()->mapToGlobal(viewportPos));
+}
+
+void TForm1::copySelectedRows() {
+    const std::string text = morvane::tableText(FLV->rowCells(ResultListView::Rows::Selected),
+                                                morvane::TableFormat::TabSeparated);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+QString TForm1::suggestedCsvName() const {
+    // Characters that file names or shells handle badly become "_".
+    static const QRegularExpression unsafe(QStringLiteral("[^0-9A-Za-z$+-]"));
+    const ListedRun run = listedRun_.value_or(ListedRun{morvane::skPhi, {}, {}, U'.'});
+    QString first = run.first;
+    QString second = run.second;
+    return QStringLiteral("morvane-%1-%2-%3.csv")
+        .arg(QString::fromUtf8(morvane::kindName(run.kind).data()),
+             first.replace(unsafe, QStringLiteral("_")),
+             second.replace(unsafe, QStringLiteral("_")));
+}
+
+bool TForm1::saveCsvTo(const QString& fileName) {
+    const std::string text =
+        morvane::tableText(FLV->rowCells(ResultListView::Rows::All), morvane::TableFormat::Csv);
+    return saveFile(this, fileName, QByteArray::fromStdString(text));
+}
+
+void TForm1::saveCsvAs() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("שמירת התוצאות כ-CSV"), QDir(folder).filePath(suggestedCsvName()),
+        QStringLiteral("CSV (*.csv)"));
+    if (!fileName.isEmpty())
+        saveCsvTo(fileName);
 }
 
 void TForm1::bind(QAction* item, Handler handler) {
@@ -218,18 +304,17 @@ void TForm1::runSequence(morvane::TSequenceKind kind) {
     auto error = morvane::RunSequence(kind, {first.constData(), std::size_t(first.size())},
                                       {second.constData(), std::size_t(second.size())},
                                       FLV->items(), decimalSeparator_);
+    // A start text that is no integer leaves the list, and the chart, as they were.
     if (!error || error->kind != morvane::RunErrorKind::EConvertError) {
         listedRun_ = ListedRun{kind, Edit1->text(), Edit2->text(), decimalSeparator_};
         emit resultsChanged();
     }
     if (error)
-        throw std::runtime_error(error->message);
+        throw HandlerError(std::move(error->message));
 }
 
 void TForm1::readDecimalSeparator() {
-    const QString symbol = locale().decimalPoint();
-    decimalSeparator_ = morvane::decimalSeparatorFrom(
-        {reinterpret_cast<const char16_t*>(symbol.utf16()), std::size_t(symbol.size())});
+    decimalSeparator_ = morvane::environmentDecimalSeparator();
 }
 
 void TForm1::SpeedButton1Click(QObject*) {
@@ -263,6 +348,8 @@ void TForm1::FormShow(QObject*) {
     // size and the position are what it restores to.
     resize(width() + 150, height());
     move(1, 1);
+    frameToPlace_ = true;
+    shownSize_ = size();
 }
 
 void TForm1::SpeedButton6Click(QObject*) {
@@ -280,13 +367,39 @@ void TForm1::N2Click(QObject*) {
 
 void TForm1::showEvent(QShowEvent* event) {
     // Only a show by the program, not the window system's un-minimizing.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        // The declared client area lies below the menu bar as the theme
+        // has sized it, known only now.
+        MainMenu1->ensurePolished();
+        resize(width(), clientHeight + MainMenu1->sizeHint().height());
         runHandler(this, [this] { FormShow(this); });
+    }
     QMainWindow::showEvent(event);
 }
 
 void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
+    if (event->type() == QEvent::WindowStateChange)
+        placeFrameOnFirstRestore();
     QMainWindow::changeEvent(event);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    placeFrameOnFirstRestore();
+}
+
+void TForm1::placeFrameOnFirstRestore() {
+    // The on-show position is that of the window's outer edges, but the
+    // frame's size is known only once the window manager has framed the
+    // window, and it keeps the client area where it was asked to be. So
+    // when the window is first restored to its on-show size, its frame,
+    // not its client area, goes to 1, 1, and the title bar is on the screen.
+    if (!frameToPlace_ || windowState() != Qt::WindowNoState || size() != shownSize_ ||
+        !windowHandle())
+        return;
+    frameToPlace_ = false;
+    const QMargins frame = windowHandle()->frameMargins();
+    windowHandle()->setPosition(1 + frame.left(), 1 + frame.top());
 }

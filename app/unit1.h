@@ -49,8 +49,23 @@ class TForm1 : public QMainWindow {
     QAction* N61;
     QAction* N4;
 
-    // The decimal separator of the ratio texts, from the window's locale.
-    char16_t decimalSeparator() const { return decimalSeparator_; }
+    // The results list's context menu, right to left: copy, select all, save
+    // as CSV…; further items go after these (addAction on this menu).
+    QMenu* listContextMenu() const { return listMenu_; }
+    QAction* copyRows;      // Ctrl+C, Ctrl+Insert: the selected rows as the table tool prints them
+    QAction* selectAllRows; // Ctrl+A
+    QAction* saveCsv;       // the whole list as the table tool's CSV
+
+    // The file name offered for the CSV of the rows shown: the kind and the
+    // start values of the run that made them.
+    QString suggestedCsvName() const;
+    // Writes the rows shown to fileName as the table tool's CSV; a failure is
+    // reported to the user and leaves no partial file.
+    bool saveCsvTo(const QString& fileName);
+
+    // The decimal separator of the ratio texts: the environment's, as the
+    // table tool takes it.
+    char32_t decimalSeparator() const { return decimalSeparator_; }
 
     // Opens the convergence chart; Ctrl+G on the window.
     QAction* convergenceChartAction;
@@ -61,7 +76,7 @@ class TForm1 : public QMainWindow {
         morvane::TSequenceKind kind;
         QString first;
         QString second;
-        char16_t decimalSeparator;
+        char32_t decimalSeparator;
     };
     const std::optional<ListedRun>& listedRun() const { return listedRun_; }
 
@@ -83,6 +98,7 @@ class TForm1 : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     using Handler = void (TForm1::*)(QObject*);
@@ -95,10 +111,19 @@ class TForm1 : public QMainWindow {
     void runSequence(morvane::TSequenceKind kind);
     void readDecimalSeparator();
     void buildConvergenceChartAction();
-    void buildListContextMenu();
+    void buildListMenu();
+    void placeFrameOnFirstRestore();
+    void updateListActions();
+    void showListMenu(const QPoint& viewportPos);
+    void copySelectedRows();
+    void saveCsvAs();
 
-    char16_t decimalSeparator_ = u'.';
     std::optional<ListedRun> listedRun_;
+    bool frameToPlace_ = false;
+    QSize shownSize_;
+    QMenu* listMenu_ = nullptr;
+
+    char32_t decimalSeparator_ = U'.';
 };
 
 extern TForm1* Form1;

@@ -4,6 +4,8 @@ add_library(morvane_window STATIC
   key_filter.cpp key_filter.h
   field_history.cpp field_history.h
   error_report.cpp error_report.h
+  file_save.cpp file_save.h
+  qt_hebrew.cpp qt_hebrew.h
   app_title.cpp app_title.h
   convergence_chart.cpp convergence_chart.h
   svg_loader.cpp svg_writer.h

@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // morvane-table: prints the rows of one sequence run, as the window lists them.
 #include "morvane/convergence.h"
+#include "morvane/decimal_separator.h"
 #include "morvane/number_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
+#include "morvane/table_text.h"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <cwchar>
 #include <iostream>
-#include <langinfo.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +28,9 @@ constexpr std::string_view usageText =
     "the start values, taken exactly as given (decimal, or hexadecimal with $, x\n"
     "or 0x). Options go before KIND; -- ends them.\n"
     "\n"
-    "  --decimal-separator=C  the ratio's decimal separator, one character\n"
-    "                         (default: the locale's, or \".\")\n"
+    "  --decimal-separator=C  the ratio's decimal separator, one visible character\n"
+    "                         other than a digit, + or - (default: the locale's,\n"
+    "                         or \".\")\n"
     "  --csv                  RFC 4180 CSV with a header row\n"
     "  --convergence          per row: k, the ratio, and how many of its decimals\n"
     "                         agree with the limit's exact expansion (0 to 19)\n"
@@ -33,10 +38,11 @@ constexpr std::string_view usageText =
     "  --version              show the version and exit\n"
     "\n"
     "Exit status: 0 on success, 1 when the run fails (the rows it made are\n"
-    "printed, the error goes to standard error), 2 on a bad command line.\n";
+    "printed, the error goes to standard error), 2 on a bad command line, 3 when\n"
+    "the output cannot be written (a full disk, a closed or broken pipe).\n";
 
 struct Options {
-    std::optional<std::string> separator;
+    std::optional<char32_t> separator;
     bool csv = false;
     bool convergence = false;
     morvane::TSequenceKind kind = morvane::skPhi;
@@ -49,6 +55,45 @@ struct Options {
               << usageText.substr(0, usageText.find('\n') + 1)
               << "Try 'morvane-table --help' for more information.\n";
     std::exit(2);
+}
+
+// Standard output, every write checked: the first failure ends the program
+// with one line on standard error and status 3.
+[[noreturn]] void writeError(int error) {
+    std::fprintf(stderr, "morvane-table: write error: %s\n", std::strerror(error));
+    std::exit(3);
+}
+
+void writeOut(std::string_view text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+        writeError(errno);
+}
+
+// Flushes and closes standard output, so that a failure of the last write
+// is seen too.
+void finishOut() {
+    if (std::fflush(stdout) != 0)
+        writeError(errno);
+    if (std::fclose(stdout) != 0)
+        writeError(errno);
+}
+
+// The separator option: one character that a reader can see and that cannot
+// be taken for part of a number or break a line: no control or format
+// character, no combining mark (the C library gives these no width), no
+// digit, "+" or "-".
+std::optional<char32_t> separatorOption(std::string_view text) {
+    const std::optional<char32_t> c = morvane::singleCharacter(text);
+    if (!c || (*c >= U'0' && *c <= U'9') || *c == U'+' || *c == U'-')
+        return std::nullopt;
+    if (*c < 0x20 || (*c >= 0x7F && *c < 0xA0))
+        return std::nullopt;
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::optional<char32_t> accepted = c;
+    if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && wcwidth(static_cast<wchar_t>(*c)) < 1)
+        accepted.reset();
+    std::setlocale(LC_CTYPE, previous.c_str());
+    return accepted;
 }
 
 // Invalid bytes become U+FFFD, so every text we echo back is valid UTF-8.
@@ -91,34 +136,34 @@ Options parseArguments(const std::vector<std::string_view>& args) {
             ++i;
             break;
         }
-        if (arg == "--help") {
-            std::cout << usageText;
-            std::exit(0);
-        }
-        if (arg == "--version") {
-            std::cout << "morvane-table 1.0.0.0\n";
+        if (arg == "--help" || arg == "--version") {
+            writeOut(arg == "--help" ? usageText : "morvane-table 1.0.0.0\n");
+            finishOut();
             std::exit(0);
         }
         if (arg == "--csv") {
             options.csv = true;
         } else if (arg == "--convergence") {
             options.convergence = true;
-        } else if (arg.starts_with("--decimal-separator=")) {
-            options.separator = std::string(arg.substr(arg.find('=') + 1));
-        } else if (arg == "--decimal-separator") {
-            if (++i == args.size())
+        } else if (arg.starts_with("--decimal-separator")) {
+            std::string_view value;
+            if (arg.starts_with("--decimal-separator="))
+                value = arg.substr(arg.find('=') + 1);
+            else if (arg != "--decimal-separator")
+                usageError("unknown option '" + validUtf8(arg) + "'");
+            else if (++i == args.size())
                 usageError("option '--decimal-separator' needs a character");
-            options.separator = std::string(args[i]);
+            else
+                value = args[i];
+            options.separator = separatorOption(value);
+            if (!options.separator)
+                usageError("the decimal separator must be one visible character other than a "
+                           "digit, '+' or '-'");
         } else if (arg.size() > 1 && arg[0] == '-') {
             usageError("unknown option '" + validUtf8(arg) + "'");
         } else {
             break;
         }
-    }
-    if (options.separator) {
-        const std::string& c = *options.separator;
-        if (c != "." && morvane::decimalSeparatorFromUtf8(c) == u'.')
-            usageError("the decimal separator must be exactly one character");
     }
     if (options.csv && options.convergence)
         usageError("--csv and --convergence do not go together");
@@ -134,57 +179,15 @@ Options parseArguments(const std::vector<std::string_view>& args) {
     return options;
 }
 
-// The locale's decimal symbol (LC_ALL, LC_NUMERIC, LANG), by the one-character rule.
-char16_t localeSeparator() {
-    if (std::setlocale(LC_NUMERIC, "") == nullptr)
-        return u'.';
-    return morvane::decimalSeparatorFromUtf8(nl_langinfo(RADIXCHAR));
-}
-
-std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-void printRows(const morvane::RowList& list, bool csv) {
-    const char* fieldSeparator = csv ? "," : "\t";
-    const char* lineEnd = csv ? "\r\n" : "\n";
-    std::string out;
-    if (csv)
-        out += "היחס,הרצף,נוסחאת החישוב\r\n";
-    for (const auto& row : list.rows()) {
-        for (std::size_t cell = 0; cell < 3; ++cell) {
-            if (cell > 0)
-                out += fieldSeparator;
-            const std::string text = cell < row.size() ? row[cell] : std::string();
-            out += csv ? csvField(text) : text;
-        }
-        out += lineEnd;
-    }
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
-}
-
-void printConvergence(const morvane::ConvergenceSeries& series) {
+int runConvergence(const Options& options, char32_t separator) {
+    const morvane::ConvergenceSeries series =
+        morvane::convergenceSeries(options.kind, options.first, options.second, separator);
     std::string out;
     for (const morvane::ConvergencePoint& point : series.points)
         out += std::to_string(point.k) + '\t' + point.ratioText + '\t' +
                std::to_string(point.correctDecimals) + '\n';
-    std::fwrite(out.data(), 1, out.size(), stdout);
-    std::fflush(stdout);
-}
-
-int runConvergence(const Options& options, char16_t separator) {
-    const morvane::ConvergenceSeries series =
-        morvane::convergenceSeries(options.kind, options.first, options.second, separator);
-    printConvergence(series);
+    writeOut(out);
+    finishOut();
     if (!series.message.empty()) {
         std::cerr << morvane::errorReportText(series.message) << '\n';
         return 1;
@@ -197,15 +200,15 @@ int runConvergence(const Options& options, char16_t separator) {
 int main(int argc, char* argv[]) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const Options options = parseArguments(args);
-    const char16_t separator = options.separator
-                                   ? morvane::decimalSeparatorFromUtf8(*options.separator)
-                                   : localeSeparator();
+    const char32_t separator = options.separator.value_or(morvane::environmentDecimalSeparator());
     if (options.convergence)
         return runConvergence(options, separator);
     morvane::RowList list;
     const auto error =
         morvane::RunSequence(options.kind, options.first, options.second, list, separator);
-    printRows(list, options.csv);
+    writeOut(morvane::tableText(list.rows(), options.csv ? morvane::TableFormat::Csv
+                                                         : morvane::TableFormat::TabSeparated));
+    finishOut();
     if (error) {
         std::cerr << morvane::errorReportText(error->message) << '\n';
         return 1;

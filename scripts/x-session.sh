@@ -53,6 +53,24 @@ find_window() {
   echo "window $window"
 }
 
+# Sets $popup to a menu the program has opened (a window of its class other
+# than $window, of a menu's height), found within SECONDS, and X, Y, WIDTH
+# and HEIGHT to its geometry.
+popup_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class Morvane 2>/dev/null); do
+    [ "$id" = "$window" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$HEIGHT" -gt 60 ] && [ "$HEIGHT" -lt 400 ] && popup=$id && return 0
+  done
+  return 1
+}
+find_popup() { # SECONDS
+  popup=
+  poll "$1" popup_open || fail "no menu opened within $1 s"
+  eval "$(xdotool getwindowgeometry --shell "$popup")"
+}
+
 # Activates $window and waits until it has the keyboard focus.
 activated() {
   timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1

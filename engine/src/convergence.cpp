@@ -124,7 +124,7 @@ int correctDecimals(TSequenceKind kind, std::string_view ratioText) {
 }
 
 ConvergenceSeries convergenceSeries(TSequenceKind kind, std::string_view firstText,
-                                    std::string_view secondText, char16_t decimalSeparator) {
+                                    std::string_view secondText, char32_t decimalSeparator) {
     std::vector<std::int64_t> windowTerms;
     std::swap(windowTerms, AV);
     RowList list;

@@ -56,28 +56,29 @@ DecimalForm decimalForm(const Extended& v, bool exponentForm) {
     return form;
 }
 
-// Writes c as UTF-8 at out and returns the end.
-char* putUtf8(char* out, char16_t c) {
-    const auto code = static_cast<unsigned>(c);
+// Writes c (a Unicode scalar value) as UTF-8 at out and returns the end.
+char* putUtf8(char* out, char32_t c) {
+    const auto code = static_cast<std::uint32_t>(c);
     if (code < 0x80) {
         *out++ = static_cast<char>(code);
     } else if (code < 0x800) {
         *out++ = static_cast<char>(0xC0 | (code >> 6));
         *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         *out++ = static_cast<char>(0x80 | (code & 0x3F));
     }
     return out;
 }
 
-bool isSurrogate(char32_t c) {
-    return c >= 0xD800 && c <= 0xDFFF;
-}
-
 // Any value: the decimal form cut to what the format keeps, or the exponent form.
-char* formatAnyTo(char* out, const Extended& value, char16_t decimalSeparator) {
+char* formatAnyTo(char* out, const Extended& value, char32_t decimalSeparator) {
     DecimalForm form = decimalForm(value, false);
     if (form.exponent > 18) {
         // Exponent form: too large for the fixed-point format.
@@ -117,7 +118,7 @@ char* formatAnyTo(char* out, const Extended& value, char16_t decimalSeparator) {
 
 } // namespace
 
-char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator) {
+char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator) {
     const ScaledDecimal scaled = scaledDecimal(value);
     const int n = scaled.exponent;
     // From 10^-2 up to 10^18 all 18 digits fit in nineteen decimals, and the
@@ -149,32 +150,9 @@ char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator)
     return out + 19;
 }
 
-std::string FormatFloat(const Extended& value, char16_t decimalSeparator) {
+std::string FormatFloat(const Extended& value, char32_t decimalSeparator) {
     char text[ratioTextCapacity];
     return std::string(text, formatFloatTo(text, value, decimalSeparator));
-}
-
-char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol) {
-    if (regionalSymbol.size() != 1 || isSurrogate(regionalSymbol[0]))
-        return u'.';
-    return regionalSymbol[0];
-}
-
-char16_t decimalSeparatorFromUtf8(std::string_view regionalSymbol) {
-    // Exactly one character of the basic plane, encoded in 1 to 3 bytes.
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(regionalSymbol[i]); };
-    const std::size_t size = regionalSymbol.size();
-    if (size == 1 && byte(0) < 0x80)
-        return static_cast<char16_t>(byte(0));
-    const auto continuation = [&](std::size_t i) { return (byte(i) & 0xC0) == 0x80; };
-    if (size == 2 && byte(0) >= 0xC2 && byte(0) < 0xE0 && continuation(1))
-        return static_cast<char16_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
-    if (size == 3 && (byte(0) & 0xF0) == 0xE0 && continuation(1) && continuation(2)) {
-        const char32_t code = ((byte(0) & 0x0F) << 12) | ((byte(1) & 0x3F) << 6) | (byte(2) & 0x3F);
-        if (code >= 0x800 && !isSurrogate(code))
-            return static_cast<char16_t>(code);
-    }
-    return u'.';
 }
 
 } // namespace morvane

@@ -140,7 +140,7 @@ char* writeFormula(char* out, const Row& row, const TermTexts& texts) {
 
 // The ratio, term and formula cells of row k.
 void addCells(ResultList& list, int itm, const Row& row, const Extended& ratio,
-              const TermTexts& texts, char16_t decimalSeparator) {
+              const TermTexts& texts, char32_t decimalSeparator) {
     char ratioText[ratioTextCapacity];
     list.addCell(itm, {ratioText, formatFloatTo(ratioText, ratio, decimalSeparator)});
     if (row.termColumnAddsThreeBack) {
@@ -180,7 +180,7 @@ void releaseTermStore() {
 
 std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstText,
                                     std::string_view secondText, ResultList& list,
-                                    char16_t decimalSeparator) {
+                                    char32_t decimalSeparator) {
     const KindRule& rule = ruleOf(kind);
     if (std::optional<RunError> error = loadStartValues(firstText, secondText))
         return error;

@@ -258,7 +258,7 @@ class TestWindowCommands : public QObject {
         QVERIFY(box->width() <= screen.width() && box->height() <= screen.height());
 
         const QString ordinary = "''" + QString(300, QLatin1Char('8')) + "'' is not a valid.";
-        QCOMPARE(makeErrorBox(window.get(), "T", ordinary)->text(), ordinary);
+        QCOMPARE(makeErrorBox(window.get(), "T", ordinary)->text().remove(QChar(0x200B)), ordinary);
     }
 
     // The box: critical icon, one OK button, left to right, plain text, modal
@@ -345,15 +345,21 @@ class TestWindowCommands : public QObject {
         QCOMPARE(counter.paints, 1);
     }
 
-    // The ratio's decimal separator follows the window's locale.
-    void decimalSeparatorFromLocale() {
-        window->setLocale(QLocale(QLocale::German, QLocale::Germany));
-        QCOMPARE(window->decimalSeparator(), u',');
+    // The ratio's decimal separator is the environment's numeric locale's,
+    // read again when the locale changes.
+    void decimalSeparatorFromEnvironment() {
+        const QByteArray previous = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(window.get(), &change);
+        QCOMPARE(window->decimalSeparator(), U',');
         window->N4->trigger();
         QCOMPARE(window->FLV->topLevelItem(0)->text(1), QStringLiteral("1,0000000000000000000"));
-        window->setLocale(QLocale::c());
+        qputenv("LC_ALL", "C.UTF-8");
+        QApplication::sendEvent(window.get(), &change);
         window->N4->trigger();
         QCOMPARE(window->FLV->topLevelItem(0)->text(1), QStringLiteral("1.0000000000000000000"));
+        qputenv("LC_ALL", previous);
     }
 };
 

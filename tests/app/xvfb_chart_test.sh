@@ -28,10 +28,12 @@ wait_for_change 300 "$work/before.png" "$work/run.png" 20000
 wait_until_settled 300 "$work/run.png"
 
 # Shift+F10 opens the list's context menu (the list has the focus after a
-# run chosen from the menu); its chart item is the last one.
+# run chosen from the menu); a click takes its last item, the chart. (Keys
+# sent the moment the menu maps can still reach the main window.)
 xdotool key --window "$window" shift+F10
-wait_for_change 300 "$work/run.png" "$work/context.png" 100
-xdotool key --window "$window" End Return
+find_popup 300
+wait_until_settled 300 "$work/context.png"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12)) click 1
 chart=$(timeout 300 xdotool search --sync --onlyvisible --name "^${chart_title}\$" | head -n 1) ||
   fail "no window titled $chart_title"
 echo "chart window $chart"

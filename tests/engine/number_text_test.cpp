@@ -107,23 +107,6 @@ TEST(RatioText, DivisionByZeroFails) {
     EXPECT_EQ(floatErrorMessage(zeroOverZero.error), "Invalid floating point operation");
 }
 
-TEST(DecimalSeparatorRule, OneCharacterOrPoint) {
-    EXPECT_EQ(decimalSeparatorFrom(u","), u',');
-    EXPECT_EQ(decimalSeparatorFrom(u"\u066B"), u'\u066B');
-    EXPECT_EQ(decimalSeparatorFrom(u""), u'.');
-    EXPECT_EQ(decimalSeparatorFrom(u",,"), u'.');
-    EXPECT_EQ(decimalSeparatorFrom(u"\xD800"), u'.');
-
-    EXPECT_EQ(decimalSeparatorFromUtf8(","), u',');
-    EXPECT_EQ(decimalSeparatorFromUtf8("\u066B"), u'\u066B');
-    EXPECT_EQ(decimalSeparatorFromUtf8("\u2396"), u'\u2396');
-    EXPECT_EQ(decimalSeparatorFromUtf8(""), u'.');
-    EXPECT_EQ(decimalSeparatorFromUtf8("ab"), u'.');
-    EXPECT_EQ(decimalSeparatorFromUtf8("\xC3"), u'.');             // cut short
-    EXPECT_EQ(decimalSeparatorFromUtf8("\xED\xA0\x80"), u'.');     // a surrogate
-    EXPECT_EQ(decimalSeparatorFromUtf8("\xF0\x9F\x98\x80"), u'.'); // outside the basic plane
-}
-
 struct StartTextCase {
     const char* text;
     std::int32_t value;

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,20 +20,65 @@ namespace {
 struct Outcome {
     std::string out;
     std::string err;
-    int status = -1;
+    int status = -1; // the exit status, or -1
+    int signal = 0;  // the signal that ended the tool, or 0
 };
 
-Outcome runTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+// Where the tool's standard output goes.
+enum class Stdout {
+    Captured,
+    Full,              // /dev/full
+    Closed,            // no descriptor 1 at all
+    BrokenPipe,        // a pipe whose reader is gone, SIGPIPE ignored
+    BrokenPipeDefault, // the same with SIGPIPE's default action
+};
+
+Outcome runTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+                Stdout where = Stdout::Captured) {
     int outPipe[2];
     int errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0)
         return {};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    switch (where) {
+    case Stdout::Captured:
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+        break;
+    case Stdout::Full:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case Stdout::Closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        break;
+    case Stdout::BrokenPipe:
+    case Stdout::BrokenPipeDefault:
+        // The reading end is closed below, before the tool starts.
+        posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+        break;
+    }
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
     posix_spawn_file_actions_addclose(&actions, outPipe[0]);
     posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+    const bool broken = where == Stdout::BrokenPipe || where == Stdout::BrokenPipeDefault;
+    if (broken) {
+        close(outPipe[0]);
+        outPipe[0] = -1;
+    }
+    // An ignored signal stays ignored in the new program; the attribute
+    // below restores the default where wanted.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction previous = {};
+    sigaction(SIGPIPE, &ignore, &previous);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    if (where != Stdout::BrokenPipe)
+        sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
     std::vector<std::string> argStrings = {MORVANE_TABLE_PATH};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
@@ -51,14 +97,16 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
 
     pid_t pid = 0;
     const int spawned =
-        posix_spawn(&pid, MORVANE_TABLE_PATH, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn(&pid, MORVANE_TABLE_PATH, &actions, &attributes, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    sigaction(SIGPIPE, &previous, nullptr);
     close(outPipe[1]);
     close(errPipe[1]);
     Outcome outcome;
     pollfd fds[] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     std::string* sinks[] = {&outcome.out, &outcome.err};
-    int open = 2;
+    int open = broken ? 1 : 2;
     while (spawned == 0 && open > 0 && poll(fds, 2, 10000) > 0) {
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || fds[i].revents == 0)
@@ -78,8 +126,12 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
         if (fd.fd >= 0)
             close(fd.fd);
     int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        outcome.status = WEXITSTATUS(status);
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid) {
+        if (WIFEXITED(status))
+            outcome.status = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            outcome.signal = WTERMSIG(status);
+    }
     return outcome;
 }
 
@@ -152,6 +204,73 @@ TEST(TableTool, DecimalSeparator) {
     EXPECT_EQ(lines(unknown.out).at(3), "1.6666666666666666700\t5\t3+2");
 }
 
+// One character of any plane; nothing that breaks a line or a cell, reads as
+// part of the number, or cannot be seen.
+TEST(TableTool, DecimalSeparatorOption) {
+    const struct {
+        const char* option;
+        const char* ratio; // of 5 over 3, or nullptr when refused
+    } cases[] = {
+        {".", "1.6666666666666666700"},
+        {",", "1,6666666666666666700"},
+        {"\u066B", "1\u066B6666666666666666700"},
+        {"\u2396", "1\u23966666666666666666700"},
+        {"\U0001F600", "1\U0001F6006666666666666666700"}, // an emoji, four bytes
+        {"", nullptr},
+        {"ab", nullptr},
+        {"\t", nullptr},
+        {"\n", nullptr},
+        {"\r", nullptr},
+        {"\x7f", nullptr},
+        {"\u0085", nullptr},
+        {"7", nullptr},
+        {"+", nullptr},
+        {"-", nullptr},
+        {"\u200E", nullptr},       // left-to-right mark
+        {"\u200F", nullptr},       // right-to-left mark
+        {"\uFEFF", nullptr},       // zero-width no-break space
+        {"\u0301", nullptr},       // combining acute accent
+        {"\xC3", nullptr},         // cut short
+        {"\xED\xA0\x80", nullptr}, // a surrogate
+    };
+    for (const auto& c : cases) {
+        const Outcome o =
+            runTool({std::string("--decimal-separator=") + c.option, "phi", "0", "1"});
+        if (c.ratio) {
+            EXPECT_EQ(o.status, 0) << c.option;
+            EXPECT_EQ(lines(o.out).at(3), std::string(c.ratio) + "\t5\t3+2") << c.option;
+        } else {
+            EXPECT_EQ(o.status, 2) << c.option;
+            EXPECT_EQ(o.out, "");
+            EXPECT_NE(o.err.find("decimal separator"), std::string::npos) << o.err;
+        }
+    }
+}
+
+// Every write is checked, the last flush and close too.
+TEST(TableTool, WriteErrorsExitThree) {
+    const struct {
+        Stdout where;
+        std::vector<std::string> args;
+        const char* reason;
+    } cases[] = {
+        {Stdout::Full, {"phi", "0", "1"}, "No space left on device"},
+        {Stdout::Full, {"--csv", "root6", "0", "1"}, "No space left on device"},
+        {Stdout::Full, {"--help"}, "No space left on device"},
+        {Stdout::Full, {"phi", "1", "0"}, "No space left on device"}, // a failed run
+        {Stdout::Closed, {"phi", "0", "1"}, "Bad file descriptor"},
+        {Stdout::Closed, {"--version"}, "Bad file descriptor"},
+        {Stdout::BrokenPipe, {"root2", "0", "1"}, "Broken pipe"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = runTool(c.args, {}, c.where);
+        EXPECT_EQ(o.status, 3) << c.args[0];
+        EXPECT_EQ(o.err, std::string("morvane-table: write error: ") + c.reason + "\n");
+    }
+    // With SIGPIPE's default action the signal ends the tool, as for any filter.
+    EXPECT_EQ(runTool({"phi", "0", "1"}, {}, Stdout::BrokenPipeDefault).signal, SIGPIPE);
+}
+
 TEST(TableTool, Csv) {
     const Outcome o = runTool({"--csv", "--decimal-separator=,", "root2", "0", "1"});
     EXPECT_EQ(o.status, 0);
@@ -192,10 +311,9 @@ TEST(TableTool, CommandLineErrorsExitTwo) {
         {"phi", "0", "1", "2"},
         {"fib", "0", "1"},
         {"--frob", "phi", "0", "1"},
-        {"--decimal-separator=", "phi", "0", "1"},
-        {"--decimal-separator=ab", "phi", "0", "1"},
         {"--decimal-separator"},
         {"--csv", "--convergence", "phi", "0", "1"},
+        {"--decimal-separatorx", "phi", "0", "1"},
     };
     for (const auto& args : cases) {
         const Outcome o = runTool(args);

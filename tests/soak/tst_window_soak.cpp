@@ -171,9 +171,7 @@ class Monkey {
     QString run(morvane::TSequenceKind kind) {
         QAction* const items[] = {window_.N4,  window_.N21, window_.N31,
                                   window_.N41, window_.N51, window_.N61};
-        const QString symbol = QLocale().decimalPoint();
-        const char16_t separator = morvane::decimalSeparatorFrom(
-            {reinterpret_cast<const char16_t*>(symbol.utf16()), std::size_t(symbol.size())});
+        const char32_t separator = window_.decimalSeparator();
         if (auto error = morvane::RunSequence(kind, utf8(window_.Edit1->text()),
                                               utf8(window_.Edit2->text()), expected_, separator)) {
             ++expectedReports_;

@@ -45,6 +45,6 @@ struct ConvergenceSeries {
 // Runs the kind into a list held in memory. The term store keeps the terms
 // of the window's last run: the one it holds on entry is put back.
 ConvergenceSeries convergenceSeries(TSequenceKind kind, std::string_view firstText,
-                                    std::string_view secondText, char16_t decimalSeparator = u'.');
+                                    std::string_view secondText, char32_t decimalSeparator = U'.');
 
 } // namespace morvane

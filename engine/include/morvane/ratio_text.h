@@ -12,16 +12,12 @@ namespace morvane {
 // Ratio text for the format "0.0000000000000000000": at most 18 significant
 // digits, nineteen decimals, or the exponent form for 10^18 and above.
 // value is a quotient of two terms (divideTerms), zero or of magnitude 2^-63
-// to 2^63; decimalSeparator is one UTF-16 character.
-std::string FormatFloat(const Extended& value, char16_t decimalSeparator = u'.');
+// to 2^63; decimalSeparator is one Unicode character (see decimal_separator.h).
+std::string FormatFloat(const Extended& value, char32_t decimalSeparator = U'.');
 // The same text written at out, which has room for ratioTextCapacity bytes
-// ("-", 18 integer digits, a 3-byte separator, 19 decimals, and scratch);
+// ("-", 18 integer digits, a 4-byte separator, 19 decimals, and scratch);
 // returns its end.
 inline constexpr std::size_t ratioTextCapacity = 48;
-char* formatFloatTo(char* out, const Extended& value, char16_t decimalSeparator);
-
-// The regional decimal symbol when it is exactly one character, "." otherwise.
-char16_t decimalSeparatorFrom(std::u16string_view regionalSymbol);
-char16_t decimalSeparatorFromUtf8(std::string_view regionalSymbol);
+char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator);
 
 } // namespace morvane

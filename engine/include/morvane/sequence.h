@@ -29,6 +29,6 @@ void releaseTermStore();
 // already closed when the error comes back.
 std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstText,
                                     std::string_view secondText, ResultList& list,
-                                    char16_t decimalSeparator = u'.');
+                                    char32_t decimalSeparator = U'.');
 
 } // namespace morvane

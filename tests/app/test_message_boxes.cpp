@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+// Message boxes on an 800 x 600 screen: whatever the text, the box fits and
+// shows its beginning, "…" and its end; every character is shown.
+#include "error_report.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+
+    static QString shownText(const QMessageBox& box) {
+        return box.text().remove(QChar(0x200B)); // break opportunities only
+    }
+
+  private slots:
+    void initTestCase() {
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        QCOMPARE(screen, QSize(800, 600));
+    }
+
+    void fitsOnSmallScreen_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("tail");
+        const QString megabyte(1'000'000, QLatin1Char('7'));
+        QTest::newRow("a megabyte in one word")
+            << "''" + megabyte + "'' is not a valid integer value."
+            << "''777"
+            << "77'' is not a valid integer value.";
+        QString manyLines = QStringLiteral("Exception ThemeLoadError in module Morvane.");
+        for (int i = 0; i < 300; ++i)
+            manyLines += QStringLiteral("\nTheme file aqua-%1.theme: not a valid theme").arg(i);
+        QTest::newRow("many theme files") << manyLines << "Exception ThemeLoadError"
+                                          << "aqua-299.theme: not a valid theme";
+        QString words;
+        for (int i = 0; i < 5000; ++i)
+            words += QStringLiteral("מילה%1 ").arg(i);
+        QTest::newRow("long Hebrew sentence") << words << "מילה0 מילה1"
+                                              << "מילה4999 ";
+        QTest::newRow("NUL shown") << QStringLiteral("''1") + QChar(0) + "2'' is not valid."
+                                   << QStringLiteral("''1\u24002''") << "is not valid.";
+    }
+    void fitsOnSmallScreen() {
+        QFETCH(QString, text);
+        QFETCH(QString, head);
+        QFETCH(QString, tail);
+        auto errorBox = makeErrorBox(nullptr, QStringLiteral("Morvane"), text);
+        QMessageBox applicationError(QMessageBox::Critical, QStringLiteral("Application Error"),
+                                     boxText(text), QMessageBox::Ok);
+        for (QMessageBox* box : {errorBox.get(), &applicationError}) {
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            const QRect frame = box->frameGeometry();
+            QVERIFY2(frame.width() <= 800 && frame.height() <= 600,
+                     qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+            const QString shown = shownText(*box);
+            QVERIFY2(shown.startsWith(head), qPrintable(shown.left(80)));
+            QVERIFY2(shown.endsWith(tail), qPrintable(shown.right(80)));
+            if (text.size() > 1000)
+                QVERIFY(shown.contains(QChar(0x2026)));
+            // Wrapped: the label is no wider than the box.
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label->width() <= frame.width());
+            box->hide();
+        }
+    }
+
+    void shortTextsUnchanged() {
+        const QString ordinary = "''" + QString(30, QLatin1Char('8')) + "'' is not valid.";
+        QCOMPARE(boxText(ordinary), ordinary);
+    }
+};
+
+QTEST_MAIN(TestMessageBoxes)
+#include "test_message_boxes.moc"

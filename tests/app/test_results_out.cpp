@@ -1,0 +1,393 @@
+// SPDX-License-Identifier: MIT
+// Getting the results out of the list: copy, the context menu, save as CSV,
+// tooltips on cut cells, and the same texts as the table tool.
+#include "window_fixture.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+#include <QWindow>
+
+namespace {
+
+// morvane-table's standard output for the same run, under the given numeric
+// locale.
+QByteArray toolOutput(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8")) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(MORVANE_TABLE_PATH), args);
+    if (!tool.waitForFinished(30000))
+        qFatal("morvane-table did not finish");
+    return tool.readAllStandardOutput();
+}
+
+// Sets the environment's numeric locale and lets the window read it again.
+void useLocale(TForm1& window, const QString& locale) {
+    qputenv("LC_ALL", locale.toUtf8());
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&window, &change);
+}
+
+} // namespace
+
+class TestResultsOut : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TForm1> window;
+
+    void run(QAction* item, const QString& first = "0", const QString& second = "1") {
+        window->Edit1->setText(first);
+        window->Edit2->setText(second);
+        item->trigger();
+    }
+
+  private slots:
+    void init() {
+        qputenv("LC_ALL", "C.UTF-8");
+        window = showWindow();
+        window->FLV->setFocus();
+        QApplication::clipboard()->clear();
+    }
+    void cleanup() {
+        window.reset();
+        Form1 = nullptr;
+    }
+
+    // Ctrl+A then Ctrl+C (or Ctrl+Insert) copies exactly what the table tool
+    // prints for the same run, in the environment's numeric locale; a failed
+    // division's row is two TABs.
+    void copyAllIsTheToolsOutput_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("copyKey");
+        QTest::newRow("C, root 2") << "C.UTF-8"
+                                   << "N21"
+                                   << "root2"
+                                   << "0"
+                                   << "1" << int(Qt::Key_C);
+        QTest::newRow("de_DE, phi, Ctrl+Insert") << "de_DE.UTF-8"
+                                                 << "N4"
+                                                 << "phi"
+                                                 << "0"
+                                                 << "1" << int(Qt::Key_Insert);
+        QTest::newRow("ar_EG, root 6") << "ar_EG.UTF-8"
+                                       << "N61"
+                                       << "root6"
+                                       << "0"
+                                       << "1" << int(Qt::Key_C);
+        QTest::newRow("ps_AF, root 5") << "ps_AF.UTF-8"
+                                       << "N51"
+                                       << "root5"
+                                       << "3"
+                                       << "7" << int(Qt::Key_C);
+        QTest::newRow("es_PE, failed division") << "es_PE.UTF-8"
+                                                << "N4"
+                                                << "phi"
+                                                << "-1"
+                                                << "1" << int(Qt::Key_C);
+    }
+    void copyAllIsTheToolsOutput() {
+        QFETCH(QString, locale);
+        QFETCH(QString, item);
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, copyKey);
+        useLocale(*window, locale);
+        ReportRecorder reports;
+        run(window->findChild<QAction*>(item), first, second);
+        QTest::keyClick(window->FLV, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(window->FLV, Qt::Key(copyKey), Qt::ControlModifier);
+        const QByteArray expected = toolOutput({"--", kind, first, second}, locale);
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected);
+        qputenv("LC_ALL", "C.UTF-8");
+    }
+
+    // The window and the tool agree on the decimal separator in every locale,
+    // installed or not.
+    void sameSeparatorAsTheTool_data() {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale :
+             {"ar_EG.UTF-8", "fa_IR.UTF-8", "fr_CH.UTF-8", "en_ZA.UTF-8", "af_ZA.UTF-8",
+              "es_PE.UTF-8", "de_DE.UTF-8", "ar_EG", "ps_AF.UTF-8", "xx_YY.UTF-8", "C"})
+            QTest::newRow(locale) << locale;
+    }
+    void sameSeparatorAsTheTool() {
+        QFETCH(QString, locale);
+        useLocale(*window, locale);
+        window->N4->trigger();
+        const QString tool = QString::fromUtf8(toolOutput({"phi", "0", "5"}, locale));
+        qputenv("LC_ALL", "C.UTF-8");
+        QCOMPARE(window->FLV->topLevelItem(2)->text(1) + '\t',
+                 tool.section('\n', 2, 2).section('\t', 0, 0) + '\t');
+    }
+
+    // Selected rows are copied in list order, whatever order they were
+    // selected in.
+    void copySelectionInListOrder() {
+        run(window->N21);
+        const QList<QByteArray> lines = toolOutput({"root2", "0", "1"}).split('\n');
+        auto* list = window->FLV;
+        list->setCurrentItem(list->topLevelItem(7));
+        list->topLevelItem(2)->setSelected(true);
+        list->topLevelItem(4)->setSelected(true);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text().toUtf8(),
+                 lines[2] + '\n' + lines[4] + '\n' + lines[7] + '\n');
+    }
+
+    // Right click, the Menu key and Shift+F10 open the same menu: Hebrew,
+    // right to left, copy, select all, save as CSV, each disabled while it
+    // has nothing to act on.
+    void contextMenu_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("right click") << "mouse";
+        // The X11 platform turns the Menu key into a keyboard context menu
+        // event for the focus widget; the offscreen one does not.
+        QTest::newRow("Menu key") << "menu";
+        QTest::newRow("Shift+F10") << "shift+f10";
+    }
+    void contextMenu() {
+        QFETCH(QString, how);
+        QMenu* menu = window->listContextMenu();
+        const auto open = [&] {
+            if (how == "mouse") {
+                const QPoint at(500, 40);
+                QContextMenuEvent event(QContextMenuEvent::Mouse, at,
+                                        window->FLV->viewport()->mapToGlobal(at));
+                QApplication::sendEvent(window->FLV->viewport(), &event);
+            } else if (how == "menu") {
+                QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                                        window->FLV->mapToGlobal(QPoint(10, 10)));
+                QApplication::sendEvent(window->FLV, &event);
+            } else {
+                QTest::keyClick(window->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+            }
+            QTRY_VERIFY(menu->isVisible());
+        };
+        const auto enabled = [&] {
+            QString flags;
+            for (QAction* action : menu->actions().first(3))
+                flags += action->isEnabled() ? '1' : '0';
+            return flags;
+        };
+        open();
+        QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
+        const QList<QAction*> items = menu->actions();
+        // Copy, select all, save as CSV…, then the convergence chart.
+        QCOMPARE(items.size(), 4);
+        QCOMPARE(items[3], window->convergenceChartAction);
+        QCOMPARE(items[0]->text(), QStringLiteral("העתק"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ-CSV…"));
+        QCOMPARE(enabled(), "000");
+        // The first item stands against the menu's right edge.
+        QVERIFY(menu->actionGeometry(items[0]).right() >= menu->width() - 8);
+        menu->close();
+
+        window->N41->trigger();
+        window->FLV->clearSelection();
+        open();
+        QCOMPARE(enabled(), "011");
+        menu->close();
+        window->FLV->topLevelItem(0)->setSelected(true);
+        open();
+        QCOMPARE(enabled(), "111");
+        items[1]->trigger();
+        QCOMPARE(window->FLV->selectedItems().size(), window->FLV->topLevelItemCount());
+        menu->close();
+        window->N2->trigger();
+        open();
+        QCOMPARE(enabled(), "000");
+        menu->close();
+    }
+
+    // The CSV is byte for byte the tool's --csv for the same run.
+    void saveCsvAsTheTool_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("root 6") << "C.UTF-8"
+                                << "N61"
+                                << "root6"
+                                << "0"
+                                << "1";
+        QTest::newRow("comma separator, quoted") << "de_DE.UTF-8"
+                                                 << "N21"
+                                                 << "root2"
+                                                 << "0"
+                                                 << "1";
+        QTest::newRow("failed division") << "C.UTF-8"
+                                         << "N4"
+                                         << "phi"
+                                         << "-1"
+                                         << "1";
+    }
+    void saveCsvAsTheTool() {
+        QFETCH(QString, locale);
+        QFETCH(QString, item);
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        useLocale(*window, locale);
+        ReportRecorder reports;
+        run(window->findChild<QAction*>(item), first, second);
+        QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
+        const QString path = folder.filePath(window->suggestedCsvName());
+        QVERIFY(window->saveCsvTo(path));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), toolOutput({"--csv", "--", kind, first, second}, locale));
+        qputenv("LC_ALL", "C.UTF-8");
+    }
+
+    // The offered name names the kind and the start values of the rows shown.
+    void suggestedName_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("root 2") << "N21"
+                                << "0"
+                                << "1"
+                                << "morvane-root2-0-1.csv";
+        QTest::newRow("phi, negative, hex") << "N4"
+                                            << "-3"
+                                            << "$1F"
+                                            << "morvane-phi--3-$1F.csv";
+        QTest::newRow("unsafe characters") << "N61"
+                                           << " 5"
+                                           << "7"
+                                           << "morvane-root6-_5-7.csv";
+    }
+    void suggestedName() {
+        QFETCH(QString, item);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, name);
+        run(window->findChild<QAction*>(item), first, second);
+        QCOMPARE(window->suggestedCsvName(), name);
+        // A run whose start text is no integer leaves the rows and their name.
+        ReportRecorder reports;
+        run(window->N41, QStringLiteral("x"), second);
+        QCOMPARE(reports.texts.size(), 1);
+        QCOMPARE(window->suggestedCsvName(), name);
+    }
+
+    // A file that cannot be written: a box names the file and the reason,
+    // no file is left behind, and the list stays as it was.
+    void saveFailureReported_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << "no-such-folder/rows.csv";
+        QTest::newRow("a folder") << "";
+    }
+    void saveFailureReported() {
+        QFETCH(QString, target);
+        run(window->N31);
+        const int rows = window->FLV->topLevelItemCount();
+        QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
+        const QString path = target.isEmpty() ? folder.path() : folder.filePath(target);
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown = box->text();
+                QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        QVERIFY(!window->saveCsvTo(path));
+        QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
+        QVERIFY2(shown.section('\n', 1).size() > 3, qPrintable(shown)); // the reason
+        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+    }
+
+    // A cell cut short shows its whole text as a tooltip; a cell that fits
+    // shows none.
+    void tooltipOnCutCells() {
+        run(window->N61);
+        auto* list = window->FLV;
+        QTreeWidgetItem* last = list->topLevelItem(list->topLevelItemCount() - 1);
+        list->scrollToItem(last);
+        const auto tipAt = [&](int column) {
+            QToolTip::hideText();
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+                return QStringLiteral("<tooltip stays>");
+            const QRect cell = list->visualRect(list->indexFromItem(last, column));
+            QHelpEvent event(QEvent::ToolTip, cell.center(),
+                             list->viewport()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(list->viewport(), &event);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        // The formula of the last root 6 row is wider than its column.
+        const QString formula = last->text(3);
+        QVERIFY(list->fontMetrics().horizontalAdvance(formula) > list->header()->sectionSize(3));
+        QCOMPARE(tipAt(2), QString());
+        QCOMPARE(tipAt(3), formula);
+        QToolTip::hideText();
+    }
+
+    // After a run or a clear, the list tells assistive tools how many rows
+    // it holds.
+    void accessibleRowCount_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("root 2") << "N21"
+                                << "0"
+                                << "49 שורות";
+        QTest::newRow("one failed row") << "N4"
+                                        << "1"
+                                        << "שורה אחת";
+        QTest::newRow("cleared") << "N2"
+                                 << "0"
+                                 << "אין שורות";
+    }
+    void accessibleRowCount() {
+        QFETCH(QString, item);
+        QFETCH(QString, first);
+        QFETCH(QString, description);
+        ReportRecorder reports;
+        window->N61->trigger();
+        // From the first value and 1 (0 for the failed division).
+        run(window->findChild<QAction*>(item), first, item == "N4" ? "0" : "1");
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Description), description);
+    }
+
+    // A message with a NUL reaches the report whole.
+    void errorTextKeepsNul() {
+        ReportRecorder reports;
+        const QString pasted = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+        window->Edit1->setText(pasted);
+        window->N4->trigger();
+        QCOMPARE(reports.texts, QStringList{"''" + pasted + "'' is not a valid integer value."});
+    }
+};
+
+QTEST_MAIN(TestResultsOut)
+#include "test_results_out.moc"

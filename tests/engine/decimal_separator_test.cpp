@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "morvane/decimal_separator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using morvane::environmentDecimalSeparator;
+using morvane::singleCharacter;
+
+namespace {
+
+struct CharacterCase {
+    const char* text;
+    std::optional<char32_t> character;
+};
+
+class SingleCharacter : public testing::TestWithParam<CharacterCase> {};
+
+TEST_P(SingleCharacter, OneScalarValueOrNothing) {
+    EXPECT_EQ(singleCharacter(GetParam().text), GetParam().character) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Utf8, SingleCharacter,
+    testing::Values(CharacterCase{",", U','}, CharacterCase{"\u066B", U'\u066B'},
+                    CharacterCase{"\u2396", U'\u2396'},
+                    CharacterCase{"\U0001F600", U'\U0001F600'}, // beyond the basic plane
+                    CharacterCase{"\U0010FFFF", U'\U0010FFFF'}, CharacterCase{"", std::nullopt},
+                    CharacterCase{"ab", std::nullopt}, CharacterCase{",,", std::nullopt},
+                    CharacterCase{"\xC3", std::nullopt},             // cut short
+                    CharacterCase{"\xC0\xAC", std::nullopt},         // overlong ","
+                    CharacterCase{"\xE0\x80\xAC", std::nullopt},     // overlong ","
+                    CharacterCase{"\xED\xA0\x80", std::nullopt},     // a surrogate
+                    CharacterCase{"\xF4\x90\x80\x80", std::nullopt}, // past U+10FFFF
+                    CharacterCase{"\x80", std::nullopt}));
+
+// The environment's numeric locale, as printf and `locale decimal_point` see
+// it; "." for a locale that is not installed.
+struct LocaleCase {
+    const char* name;
+    char32_t separator;
+};
+
+class EnvironmentSeparator : public testing::TestWithParam<LocaleCase> {
+  protected:
+    void SetUp() override {
+        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+            if (const char* value = std::getenv(variable))
+                saved_.emplace_back(variable, value);
+    }
+    void TearDown() override {
+        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"})
+            unsetenv(variable);
+        for (const auto& [name, value] : saved_)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_P(EnvironmentSeparator, FromTheCLibrary) {
+    unsetenv("LC_ALL");
+    setenv("LANG", "C.UTF-8", 1);
+    setenv("LC_NUMERIC", GetParam().name, 1);
+    EXPECT_EQ(environmentDecimalSeparator(), GetParam().separator) << "LC_NUMERIC";
+    setenv("LC_NUMERIC", "C", 1);
+    setenv("LC_ALL", GetParam().name, 1);
+    EXPECT_EQ(environmentDecimalSeparator(), GetParam().separator) << "LC_ALL";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, EnvironmentSeparator,
+                         testing::Values(LocaleCase{"C", U'.'}, LocaleCase{"de_DE.UTF-8", U','},
+                                         LocaleCase{"de_DE", U','}, // ISO-8859-1
+                                         LocaleCase{"es_PE.UTF-8", U','},
+                                         LocaleCase{"ar_EG.UTF-8", U'.'},
+                                         LocaleCase{"fa_IR.UTF-8", U'.'},
+                                         LocaleCase{"ps_AF.UTF-8", U'\u066B'},
+                                         LocaleCase{"xx_YY.UTF-8", U'.'})); // not installed
+
+} // namespace
