@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The real program as a Wayland client of weston (its X11 back end inside
-# Xvfb, so that a click reaches the window): from weston's protocol trace,
-# the window asks to be maximized, sets the Hebrew title and the app id; a
-# click on the close button of the title bar Qt draws ends the program with
-# status 0 and nothing on standard error.
-# Usage: wayland_window_test.sh PROGRAM APP_ID QT_PLATFORM_PLUGINS_DIR OUT_DIR
+# Xvfb, so that a click reaches the window), on a private D-Bus session: from
+# weston's protocol trace, the window asks to be maximized, sets the Hebrew
+# title and the app id; a run driven through the accessibility bus (AT-SPI)
+# lists the rows morvane-table prints; a click on the close button of the
+# title bar Qt draws ends the program with status 0 and nothing on standard
+# error.
+# Usage: wayland_window_test.sh PROGRAM MORVANE_TABLE APP_ID QT_PLATFORM_PLUGINS_DIR OUT_DIR
 set -euo pipefail
 
 program=$1
-app_id=$2
-plugins=$3
-out=$4
+table=$2
+app_id=$3
+plugins=$4
+out=$5
+here=$(cd "$(dirname "$0")" && pwd)
 title='חישוב יחסי גדילה דינאמיים'
 width=1280
 height=800
 
 if [ "${MORVANE_INSIDE_XVFB:-}" != 1 ]; then
-  for tool in xvfb-run xauth weston xdotool convert import; do
+  for tool in xvfb-run xauth weston xdotool convert import dbus-run-session dbus-send; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIPPED: $tool is not installed (scripts/bootstrap installs it)"
       exit 77
@@ -27,8 +31,12 @@ if [ "${MORVANE_INSIDE_XVFB:-}" != 1 ]; then
     echo "SKIPPED: Qt's Wayland plugin is not installed (qt6-wayland)"
     exit 77
   fi
+  if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIPPED: the AT-SPI bindings for Python are not installed (python3-pyatspi)"
+    exit 77
+  fi
   export MORVANE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 ${width}x${height}x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 ${width}x${height}x24" dbus-run-session -- "$0" "$@"
 fi
 
 rm -rf "$out"
@@ -68,12 +76,15 @@ requested() { grep -a -q -F "$1" "$trace"; }
 # The server's trace holds every request the client makes and every event
 # it is sent, and leaves the program's own standard error clean.
 WAYLAND_DEBUG=server weston --backend=x11-backend.so --use-pixman --width=$width --height=$height \
-  --socket=$socket --config="$(dirname "$0")/weston.ini" --log="$out/weston.log" 2>"$trace" &
+  --socket=$socket --config="$here/weston.ini" --log="$out/weston.log" 2>"$trace" &
 weston_pid=$!
 wait_for 30 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not open its socket"
 
+# The accessibility bus is up before the program looks for it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || fail "the accessibility bus did not start"
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
-  "$program" >"$out/stdout.log" 2>"$out/stderr.log" &
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$out/stdout.log" 2>"$out/stderr.log" &
 program_pid=$!
 
 for request in "set_app_id(\"$app_id\")" "set_title(\"$title\")" 'set_maximized()'; do
@@ -81,6 +92,10 @@ for request in "set_app_id(\"$app_id\")" "set_title(\"$title\")" 'set_maximized(
   wait_for 30 requested "$request" || fail "the window did not request $request"
   echo "requested: $request"
 done
+
+LC_ALL=C.UTF-8 "$table" root2 0 1 >"$out/expected-rows.txt"
+/usr/bin/python3 "$here/atspi_run.py" 'שורש 2 (פל)' "$out/expected-rows.txt" ||
+  fail "the run through the accessibility bus"
 
 # The title bar is drawn across the top once the maximized window shows.
 close_x=$((width - 16))
