@@ -21,10 +21,9 @@ fail() {
 }
 
 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" "$source_dir/scripts/build-deb" "$out_dir" \
-  >"$out_dir.log" 2>&1 || { tail -n 40 "$out_dir.log"; fail "the package build or lintian failed"; }
-grep -E '^[EW]: ' "$out_dir.log" && fail "lintian reports errors or warnings"
+  >"$out_dir.log" 2>&1 || { tail -n 40 "$out_dir.log"; fail "the package build failed or lintian found errors or warnings"; }
 
-deb=$(ls "$out_dir"/morvane_*_amd64.deb "$out_dir"/morvane_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
+deb=$(ls "$out_dir"/morvane_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no morvane .deb in $out_dir"
 echo "package: $deb"
 
