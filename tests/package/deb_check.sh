@@ -23,8 +23,9 @@ fail() {
 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" "$source_dir/scripts/build-deb" "$out_dir" \
   >"$out_dir.log" 2>&1 || { tail -n 40 "$out_dir.log"; fail "the package build failed or lintian found errors or warnings"; }
 
-deb=$(ls "$out_dir"/morvane_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -n 1)
-[ -n "$deb" ] || fail "no morvane .deb in $out_dir"
+version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+deb=$out_dir/morvane_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no $deb"
 echo "package: $deb"
 
 app_id=org.morvane.Morvane
@@ -32,15 +33,15 @@ expected=(
   usr/bin/Morvane
   usr/bin/morvane
   usr/bin/morvane-table
-  usr/share/applications/$app_id.desktop
+  "usr/share/applications/$app_id.desktop"
   usr/share/doc/morvane/changelog.Debian.gz
   usr/share/doc/morvane/copyright
-  usr/share/icons/hicolor/scalable/apps/$app_id.svg
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/lintian/overrides/morvane
   usr/share/man/man1/Morvane.1.gz
   usr/share/man/man1/morvane-table.1.gz
   usr/share/man/man1/morvane.1.gz
-  usr/share/metainfo/$app_id.metainfo.xml
+  "usr/share/metainfo/$app_id.metainfo.xml"
 )
 for size in 16 32 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -83,7 +83,7 @@ wait_for 30 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not open its 
 # The accessibility bus is up before the program looks for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   >/dev/null || fail "the accessibility bus did not start"
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME= LC_ALL=C.UTF-8 \
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME='' LC_ALL=C.UTF-8 \
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$out/stdout.log" 2>"$out/stderr.log" &
 program_pid=$!
 
