@@ -13,7 +13,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DMORVANE_WERROR=ON
 endif
 
-.PHONY: all bootstrap configure build test test-stress run install clean format
+.PHONY: all bootstrap configure build test test-stress run install deb clean format
 
 all: build
 
@@ -40,8 +40,12 @@ run: build
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The Debian package, its unit tests and lintian; results in build-deb/.
+deb: bootstrap
+	@scripts/build-deb build-deb
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-asan
+	@rm -rf build build-asan build-deb

@@ -46,12 +46,17 @@ endfunction()
 # A test that runs COMMAND on its own X server with openbox
 # (scripts/x-session): labelled `display` (and `valgrind` with VALGRIND),
 # skipped (77) when a tool in NEEDS is missing, failed for that under CI=true.
-#   morvane_add_display_test(NAME n [VALGRIND] [NEEDS tool...] COMMAND ...)
+# NO_WINDOW_MANAGER: the command brings its own (weston).
+#   morvane_add_display_test(NAME n [VALGRIND] [NO_WINDOW_MANAGER] [NEEDS tool...] COMMAND ...)
 function(morvane_add_display_test)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "VALGRIND" "NAME" "NEEDS;COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "VALGRIND;NO_WINDOW_MANAGER" "NAME" "NEEDS;COMMAND")
   list(JOIN arg_NEEDS " " needs)
+  set(options)
+  if(arg_NO_WINDOW_MANAGER)
+    set(options --no-window-manager)
+  endif()
   add_test(NAME ${arg_NAME}
-           COMMAND ${PROJECT_SOURCE_DIR}/scripts/x-session --need "${needs}"
+           COMMAND ${PROJECT_SOURCE_DIR}/scripts/x-session --need "${needs}" ${options}
                    ${CMAKE_BINARY_DIR}/x-sessions/${arg_NAME} -- ${arg_COMMAND})
   set(labels display)
   if(arg_VALGRIND)

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The real program as a Wayland client of weston (its X11 back end inside
+# Xvfb, so that a click reaches the window), on a private D-Bus session: from
+# weston's protocol trace, the window asks to be maximized, sets the Hebrew
+# title and the app id; a run driven through the accessibility bus (AT-SPI)
+# lists the rows morvane-table prints; a click on the close button of the
+# title bar Qt draws ends the program with status 0 and nothing on standard
+# error.
+# Usage: wayland_window_test.sh PROGRAM MORVANE_TABLE APP_ID QT_PLATFORM_PLUGINS_DIR OUT_DIR
+set -euo pipefail
+
+program=$1
+table=$2
+app_id=$3
+plugins=$4
+out=$5
+here=$(cd "$(dirname "$0")" && pwd)
+title='חישוב יחסי גדילה דינאמיים'
+width=1280
+height=800
+
+# Run by scripts/x-session --no-window-manager inside dbus-run-session.
+skip() {
+  if [ "${CI:-}" = true ]; then
+    echo "FAILED: $1; CI must run every test (scripts/bootstrap installs it)"
+    exit 1
+  fi
+  echo "SKIPPED: $1"
+  exit 77
+}
+ls "$plugins"/libqwayland-generic.so >/dev/null 2>&1 ||
+  skip "Qt's Wayland plugin is not installed (qt6-wayland)"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  skip "the AT-SPI bindings for Python are not installed (python3-pyatspi)"
+
+rm -rf "$out"
+mkdir -p "$out/runtime"
+chmod 700 "$out/runtime"
+export XDG_RUNTIME_DIR=$out/runtime
+socket=morvane-wayland-test
+trace=$out/weston-protocol.log
+
+weston_pid=
+program_pid=
+stop_all() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+  wait 2>/dev/null
+  true
+}
+trap stop_all EXIT
+fail() {
+  echo "FAILED: $*"
+  import -window root "$out/failure.png" 2>/dev/null || true
+  echo "weston log and protocol trace in $out"
+  exit 1
+}
+# Waits up to SECONDS for COMMAND to succeed.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+requested() { grep -a -q -F "$1" "$trace"; }
+
+# The server's trace holds every request the client makes and every event
+# it is sent, and leaves the program's own standard error clean.
+WAYLAND_DEBUG=server weston --backend=x11-backend.so --use-pixman --width=$width --height=$height \
+  --socket=$socket --config="$here/weston.ini" --log="$out/weston.log" 2>"$trace" &
+weston_pid=$!
+wait_for 300 test -S "$XDG_RUNTIME_DIR/$socket" || fail "weston did not open its socket"
+
+# The accessibility bus is up before the program looks for it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || fail "the accessibility bus did not start"
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME='' LC_ALL=C.UTF-8 \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$out/stdout.log" 2>"$out/stderr.log" &
+program_pid=$!
+
+for request in "set_app_id(\"$app_id\")" "set_title(\"$title\")" 'set_maximized()'; do
+  wait_for 300 requested "xdg_toplevel@" || fail "the program made no toplevel window"
+  wait_for 300 requested "$request" || fail "the window did not request $request"
+  echo "requested: $request"
+done
+
+LC_ALL=C.UTF-8 "$table" root2 0 1 >"$out/expected-rows.txt"
+/usr/bin/python3 "$here/atspi_run.py" 'שורש 2 (פל)' "$out/expected-rows.txt" ||
+  fail "the run through the accessibility bus"
+
+# The title bar is drawn across the top once the maximized window shows.
+close_x=$((width - 16))
+close_y=14
+title_bar_shown() {
+  import -window root "$out/screen.png" 2>/dev/null &&
+    [ "$(convert "$out/screen.png" -format '%[hex:p{10,2}]' info:)" != 204060 ]
+}
+wait_for 300 title_bar_shown || fail "the window's title bar did not show"
+
+# Move onto the close button first and wait until weston has told the
+# client where the pointer is.
+pointer_on_close_button() {
+  grep -a -q -E "wl_pointer@[0-9]+\.(enter|motion)\(.*, $close_x\.0+, $close_y\.0+\)" "$trace"
+}
+xdotool mousemove "$close_x" "$close_y"
+wait_for 300 pointer_on_close_button || fail "weston did not report the pointer on the close button"
+import -window root "$out/before-close.png"
+xdotool click 1
+
+if ! timeout 300 tail --pid="$program_pid" -f /dev/null; then
+  fail "the program did not end after a click on the close button"
+fi
+status=0
+wait "$program_pid" || status=$?
+program_pid=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+if [ -s "$out/stderr.log" ]; then
+  cat "$out/stderr.log"
+  fail "the program wrote to standard error"
+fi
+echo "closed by the title bar's close button: status 0, standard error empty"
