@@ -124,6 +124,31 @@ wait_until_painted() { # SECONDS FILE
   wait_until_settled "$1" "$2"
 }
 
+# Opened maximized by the window manager.
+maximized() {
+  state=$(xprop -id "$window" _NET_WM_STATE)
+  [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]
+}
+
+# The menus by keyboard, from the painted window ($work/before.png, see
+# wait_until_painted): F10 opens the first menu ("פעולות", rightmost), Left
+# the next one to its left ("מצע איברים"). Each key waits for the screen to
+# show the last one's effect.
+open_sequence_menu() {
+  xdotool key --window "$window" F10
+  wait_for_change 300 "$work/before.png" "$work/menu.png" 100
+  xdotool key --window "$window" Left
+  wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100
+}
+# ... and Return runs its first item, root 2; FILE is the screen once the
+# list has filled.
+run_root2_from_menu() { # FILE
+  open_sequence_menu
+  xdotool key --window "$window" Return
+  wait_for_change 300 "$work/before.png" "$1" 20000
+  wait_until_settled 300 "$1"
+}
+
 # Asks the window manager to close $window, waits up to SECONDS for the
 # program ($program_pid) to end, and sets $close_status to its exit status.
 close_window() {

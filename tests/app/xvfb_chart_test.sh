@@ -17,15 +17,7 @@ find_window 300
 focus_window 300
 wait_until_painted 300 "$work/before.png"
 
-# F10, Left to "מצע איברים", Return on its first item (root 2); each key waits
-# for the screen to show the last one's effect.
-xdotool key --window "$window" F10
-wait_for_change 300 "$work/before.png" "$work/menu.png" 100
-xdotool key --window "$window" Left
-wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100
-xdotool key --window "$window" Return
-wait_for_change 300 "$work/before.png" "$work/run.png" 20000
-wait_until_settled 300 "$work/run.png"
+run_root2_from_menu "$work/run.png"
 
 # Shift+F10 opens the list's context menu (the list has the focus after a
 # run chosen from the menu); a click takes its last item, the chart. (Keys

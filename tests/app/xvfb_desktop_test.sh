@@ -13,11 +13,6 @@ table_tool=$2
 shots=$3
 mkdir -p "$shots"
 
-maximized() {
-  state=$(xprop -id "$window" _NET_WM_STATE)
-  [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]
-}
-
 # Starts the program in a locale and waits until it is maximized, active
 # and painted.
 start_program() {
@@ -32,15 +27,6 @@ start_program() {
   wait_until_painted 300 "$work/before.png"
 }
 
-# F10 opens the first menu ("פעולות", rightmost), Left the next one
-# ("מצע איברים"); each key waits for the screen to show the last one's effect.
-open_sequence_menu() {
-  xdotool key --window "$window" F10
-  wait_for_change 300 "$work/before.png" "$work/menu.png" 100
-  xdotool key --window "$window" Left
-  wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100
-}
-
 clipboard_is() {
   xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null || return 1
   cmp -s "$work/clipboard" "$1"
@@ -48,10 +34,7 @@ clipboard_is() {
 
 for locale in C.UTF-8 de_DE.UTF-8 ar_EG.UTF-8 es_PE.UTF-8 xx_YY.UTF-8; do
   start_program "$locale"
-  open_sequence_menu
-  # Return runs the menu's first item, root 2.
-  xdotool key --window "$window" Return
-  wait_for_change 300 "$work/before.png" "$work/run.png" 20000
+  run_root2_from_menu "$work/run.png"
   LC_ALL=$locale "$table_tool" root2 0 1 >"$work/expected"
   xdotool key --window "$window" ctrl+a ctrl+c
   poll 300 clipboard_is "$work/expected" ||

@@ -13,26 +13,12 @@ screenshot=$2
 program_pid=$!
 find_window 300
 
-# Opened maximized by the window manager.
-maximized() {
-  state=$(xprop -id "$window" _NET_WM_STATE)
-  [[ $state == *MAXIMIZED_VERT* && $state == *MAXIMIZED_HORZ* ]]
-}
 poll 300 maximized || fail "not maximized: $state"
 
 focus_window 300
 wait_until_painted 300 "$work/before.png"
 
-# F10 opens the first menu ("פעולות", rightmost); Left moves to the next one
-# to its left ("מצע איברים"), whose first item (root 2) Return runs. Each
-# key waits for the screen to show the last one's effect.
-xdotool key --window "$window" F10
-wait_for_change 300 "$work/before.png" "$work/menu.png" 100
-xdotool key --window "$window" Left
-wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100
-xdotool key --window "$window" Return
-wait_for_change 300 "$work/before.png" "$screenshot" 20000
-wait_until_settled 300 "$screenshot"
+run_root2_from_menu "$screenshot"
 echo "screenshot $screenshot"
 echo "pixels changed by the run: $(changed_pixels "$work/before.png" "$screenshot")"
 
