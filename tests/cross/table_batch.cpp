@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The table tool's own main, run once per case in this one process, so that
-// a batch of cases costs one start of the emulator instead of one per case.
-// A case that ends the tool through exit() (a wrong command line) ends the
-// batch early, which the comparison then reports; the batches hold none.
+// The table tool's own main, run once per case in a child forked from this
+// one process, so that a batch of cases costs one start of the emulator
+// instead of one per case, while each case still gets a fresh process (the
+// tool closes its standard output and may end through exit()).
 // Reads cases from standard input, every field ending with a NUL byte: the
 // number of arguments, then the arguments. For each case prints what the tool
 // prints and how it ended:
 //   === [ARG]...\n<stdout of the tool>--- stderr\n<stderr of the tool>--- exit N\n
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,10 +28,8 @@ void copyToStdout(std::FILE* file) {
         std::fwrite(buffer, 1, n, stdout);
 }
 
-// Runs one case in this process: the tool's main with standard error sent
-// to a scratch file. Cases that leave state behind for the next would show
-// as a difference from the tool run one process per case, which
-// aarch64_check.sh compares with.
+// Runs one case in a child process with standard error sent to a scratch
+// file, then prints that file and how the child ended.
 int runCase(std::vector<std::string>& args) {
     std::vector<char*> argv;
     for (auto& a : args)
@@ -41,22 +40,24 @@ int runCase(std::vector<std::string>& args) {
     for (std::size_t i = 1; i < args.size(); ++i)
         std::printf(" [%s]", args[i].c_str());
     std::fputs("\n", stdout);
-    std::fflush(stdout);
     std::FILE* errors = std::tmpfile();
-    const int savedStderr = dup(STDERR_FILENO);
-    if (errors == nullptr || savedStderr < 0 || dup2(fileno(errors), STDERR_FILENO) < 0)
+    if (errors == nullptr || std::fflush(stdout) != 0)
         return -1;
-    const int status = morvane_table_main(static_cast<int>(args.size()), argv.data());
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    dup2(savedStderr, STDERR_FILENO);
-    close(savedStderr);
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (dup2(fileno(errors), STDERR_FILENO) < 0)
+            _exit(125);
+        std::exit(morvane_table_main(static_cast<int>(args.size()), argv.data()));
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return -1;
     std::fputs("--- stderr\n", stdout);
     copyToStdout(errors);
     std::fclose(errors);
-    std::printf("--- exit %d\n", status);
+    std::printf("--- exit %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
     return 0;
 }
 
