@@ -13,8 +13,10 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,11 +45,22 @@ constexpr int fieldHeight = 23;
 
 // The window's faces are not on Linux. Naming them still lets fontconfig pick
 // its substitute for Hebrew; the family is never left empty, since an empty
-// one resolves to a symbol font that draws digits as dingbats.
+// one resolves to a symbol font that draws digits as dingbats. Each name is
+// matched once: Qt keeps no engine under a name it could not find, so every
+// other size or weight of it, and every later font of the same size, would
+// run fontconfig's sorted fallback search again. The fonts after the first of
+// a name ask for the family that search chose.
 QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
+    static QHash<QString, QString> chosen;
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
+    auto substitute = chosen.constFind(family);
+    if (substitute == chosen.cend()) {
+        const QString found = QFontInfo(font).family();
+        substitute = chosen.insert(family, found.isEmpty() ? family : found);
+    }
+    font.setFamily(*substitute);
     return font;
 }
 
