@@ -13,8 +13,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QFontInfo>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeySequence>
@@ -22,10 +22,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -43,22 +45,32 @@ constexpr int bottomBarHeight = 50;
 constexpr int fieldWidth = 100;
 constexpr int fieldHeight = 23;
 
+// The family that draws a font's Hebrew letters: where the named face is not
+// installed, the substitute fontconfig picks for Hebrew. Empty if none does.
+QString hebrewFamily(const QFont& font) {
+    QTextLayout layout(QStringLiteral("א"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.constFirst().rawFont().familyName();
+}
+
 // The window's faces are not on Linux. Naming them still lets fontconfig pick
 // its substitute for Hebrew; the family is never left empty, since an empty
 // one resolves to a symbol font that draws digits as dingbats. Each name is
-// matched once: Qt keeps no engine under a name it could not find, so every
-// other size or weight of it, and every later font of the same size, would
-// run fontconfig's sorted fallback search again. The fonts after the first of
-// a name ask for the family that search chose.
+// looked up once, and every font of that name asks for the family found: Qt
+// keeps no engine under a name it could not find, so each size and weight of
+// it, for each script, would run fontconfig's sorted fallback search again.
 QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
-    static QHash<QString, QString> chosen;
+    static QHash<QString, QString> substitutes;
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
-    auto substitute = chosen.constFind(family);
-    if (substitute == chosen.cend()) {
-        const QString found = QFontInfo(font).family();
-        substitute = chosen.insert(family, found.isEmpty() ? family : found);
+    auto substitute = substitutes.constFind(family);
+    if (substitute == substitutes.cend()) {
+        const QString found = hebrewFamily(font);
+        substitute = substitutes.insert(family, found.isEmpty() ? family : found);
     }
     font.setFamily(*substitute);
     return font;

@@ -207,8 +207,9 @@ class TestWindowLayout : public QObject {
     }
 
     // The window names faces that are not installed; each is drawn in the
-    // family fontconfig picks for that name. Under tests/app/faces.conf
-    // (ctest window_faces) each name has a substitute of its own.
+    // family fontconfig picks for that name and Hebrew. Under
+    // tests/app/faces.conf (ctest window_faces) each name has a substitute of
+    // its own.
     void fonts_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("face");
@@ -240,14 +241,17 @@ class TestWindowLayout : public QObject {
         QCOMPARE(font.pixelSize(), pixelSize);
         QCOMPARE(font.bold(), bold);
         QVERIFY(!font.family().isEmpty());
+        // Hebrew letters in the family fontconfig picks for the named face.
         QFont named(face);
         named.setPixelSize(pixelSize);
         named.setBold(bold);
-        QCOMPARE(QFontInfo(font).family(), QFontInfo(named).family());
-        if (qEnvironmentVariableIsSet("MORVANE_FACES_CONF"))
-            QCOMPARE(QFontInfo(font).family(), confSubstitute);
-        // The substitute draws Hebrew letters and plain digits.
         const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Hebrew);
+        QCOMPARE(raw.familyName(), QRawFont::fromFont(named, QFontDatabase::Hebrew).familyName());
+        if (qEnvironmentVariableIsSet("MORVANE_FACES_CONF")) {
+            QCOMPARE(raw.familyName(), confSubstitute);
+            QCOMPARE(QFontInfo(font).family(), confSubstitute);
+        }
+        // The substitute draws Hebrew letters and plain digits.
         QVERIFY(!QFontInfo(font).family().isEmpty());
         for (char16_t character : {u'5', u'-', u'.', u'ח'})
             QVERIFY2(raw.supportsCharacter(QChar(character)), qPrintable(raw.familyName()));
