@@ -2,8 +2,10 @@
 // Preloaded (LD_PRELOAD) into a Qt Widgets program: once the first paint of a
 // widget has been drawn and flushed, prints the wall-clock time (CLOCK_REALTIME,
 // microseconds since the epoch, as bash's EPOCHREALTIME), the process's CPU
-// time (user and system) and its peak resident size, and ends it at once. The time from the
-// caller's clock just before exec to this one is the start-up to the first paint.
+// time (user and system) and its peak resident size, and ends it at once. The
+// time from the caller's clock just before exec to this one is the start-up to
+// the first paint. With MORVANE_PROBE_SMAPS=FILE it first copies
+// /proc/self/smaps (the resident size of every mapping) to FILE.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -12,7 +14,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
 
 namespace {
 
@@ -24,6 +28,8 @@ class FirstPaint : public QObject {
             // The repaint that holds this paint flushes to the window before
             // the event loop takes the next timer.
             QTimer::singleShot(0, [] {
+                if (const char* file = std::getenv("MORVANE_PROBE_SMAPS"))
+                    std::ofstream(file) << std::ifstream("/proc/self/smaps").rdbuf();
                 timespec now{};
                 clock_gettime(CLOCK_REALTIME, &now);
                 rusage usage{};
