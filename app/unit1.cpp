@@ -60,8 +60,9 @@ QString hebrewFamily(const QFont& font) {
 // its substitute for Hebrew; the family is never left empty, since an empty
 // one resolves to a symbol font that draws digits as dingbats. Each name is
 // looked up once, and every font of that name asks for the family found: Qt
-// keeps no engine under a name it could not find, so each size and weight of
-// it, for each script, would run fontconfig's sorted fallback search again.
+// keeps no engine under a name it could not find, so each new size or weight
+// of it took the fallback path again, and with Qt 6.4 that repeated
+// fontconfig's sorted search (9 searches at start-up, 4 now).
 QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
     static QHash<QString, QString> substitutes;
     QFont font(family);
