@@ -59,10 +59,10 @@ QString hebrewFamily(const QFont& font) {
 // The window's faces are not on Linux. Naming them still lets fontconfig pick
 // its substitute for Hebrew; the family is never left empty, since an empty
 // one resolves to a symbol font that draws digits as dingbats. Each name is
-// looked up once, and every font of that name asks for the family found: Qt
-// keeps no engine under a name it could not find, so each new size or weight
-// of it took the fallback path again, and with Qt 6.4 that repeated
-// fontconfig's sorted search (9 searches at start-up, 4 now).
+// looked up once, for Hebrew, and every font of that name asks for the family
+// found: for a name that is not installed Qt runs fontconfig's sorted fallback
+// search once per script the text uses (Common and Hebrew here), while an
+// installed family is matched at once for every script.
 QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
     static QHash<QString, QString> substitutes;
     QFont font(family);
