@@ -14,16 +14,20 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFrame>
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -41,13 +45,35 @@ constexpr int bottomBarHeight = 50;
 constexpr int fieldWidth = 100;
 constexpr int fieldHeight = 23;
 
+// The family that draws a font's Hebrew letters: where the named face is not
+// installed, the substitute fontconfig picks for Hebrew. Empty if none does.
+QString hebrewFamily(const QFont& font) {
+    QTextLayout layout(QStringLiteral("א"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.constFirst().rawFont().familyName();
+}
+
 // The window's faces are not on Linux. Naming them still lets fontconfig pick
 // its substitute for Hebrew; the family is never left empty, since an empty
-// one resolves to a symbol font that draws digits as dingbats.
+// one resolves to a symbol font that draws digits as dingbats. Each name is
+// looked up once, for Hebrew, and every font of that name asks for the family
+// found: for a name that is not installed Qt runs fontconfig's sorted fallback
+// search once per script the text uses (Common and Hebrew here), while an
+// installed family is matched at once for every script.
 QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
+    static QHash<QString, QString> substitutes;
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
+    auto substitute = substitutes.constFind(family);
+    if (substitute == substitutes.cend()) {
+        const QString found = hebrewFamily(font);
+        substitute = substitutes.insert(family, found.isEmpty() ? family : found);
+    }
+    font.setFamily(*substitute);
     return font;
 }
 

@@ -1,57 +1,75 @@
 #!/usr/bin/env bash
 # Start-up to the first paint and peak resident size of Morvane against the
-# yardstick program (one QTreeWidget, shown maximized), in alternating runs on
-# Qt's xcb platform under Xvfb with openbox (scripts/x-session). A preloaded
-# probe ends each process right after its first paint and prints its peak
-# RSS; the time is from exec to exit. Prints every run and the medians with their ratios.
-# Usage: bench/startup_bench.sh [BUILD_DIR] [RUNS] [CONTENDER [LABEL]]
+# yardstick program (one QTreeWidget, shown maximized), paired: each round
+# starts both, the order swapping every round, on Qt's xcb platform under Xvfb
+# with openbox (scripts/x-session: both see the same locale, HOME, XDG folders
+# and fonts). A preloaded probe ends each process right after its first paint
+# and prints its clock, its CPU time and its peak RSS. The wall time is from
+# bash's clock just before the exec (read without a fork) to the probe's.
+# Prints every round, the medians, the median of the per-round ratios with
+# quartiles and range, and the machine's load before and after.
+# Usage: bench/startup_bench.sh [BUILD_DIR] [ROUNDS] [CONTENDER [LABEL]]
 # CONTENDER replaces the yardstick, for example an earlier build of Morvane.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
-runs=${2:-21}
+rounds=${2:-21}
 contender=$(realpath "${3:-$build/bin/yardstick}")
 label=${4:-yardstick}
 
 if [ -z "${MORVANE_X_SESSION:-}" ]; then
   exec "$(dirname "$0")/../scripts/x-session" "$build/x-sessions/startup-bench" -- \
-    "$0" "$build" "$runs" "$contender" "$label"
+    "$0" "$build" "$rounds" "$contender" "$label"
 fi
 
 probe=$build/bench/libwindow_first_paint_probe.so
 programs=("$build/bin/Morvane" "$contender")
-labels=(Morvane "$label")
-results=$(mktemp)
-# One unmeasured start of each warms the file cache and fontconfig's cache.
-for program in "${programs[@]}"; do
-  LD_PRELOAD=$probe QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1
-done
-for run in $(seq "$runs"); do
-  for i in 0 1; do
-    start=$(date +%s%N)
-    rss=$(LD_PRELOAD=$probe QT_QPA_PLATFORM=xcb "${programs[$i]}" 2>/dev/null | sed -n 's/^peak_rss_kb //p')
-    end=$(date +%s%N)
-    echo "${labels[$i]} $(((end - start) / 1000)) $rss" >>"$results"
-  done
-done
+out=$MORVANE_X_SESSION/tmp/probe.out
+results=$MORVANE_X_SESSION/tmp/results
+: >"$results"
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-Morvane_us=$(awk '$1 == "Morvane" { print $2 }' "$results" | median)
-Morvane_kb=$(awk '$1 == "Morvane" { print $3 }' "$results" | median)
-yardstick_us=$(awk -v n="$label" '$1 == n { print $2 }' "$results" | median)
-yardstick_kb=$(awk -v n="$label" '$1 == n { print $3 }' "$results" | median)
-awk -v mu="$Morvane_us" -v mk="$Morvane_kb" -v yu="$yardstick_us" -v yk="$yardstick_kb" \
-  -v runs="$runs" -v label="$label" 'BEGIN {
-  printf "%-10s %28s %22s\n", "program", "start-up to first paint", "peak RSS"
-  printf "%-10s %25.1f ms %19.1f MB   (medians of %d runs)\n", "Morvane", mu / 1000, mk / 1024, runs
-  printf "%-10s %25.1f ms %19.1f MB\n", label, yu / 1000, yk / 1024
-  printf "%-10s %27.2fx %21.2fx\n", "ratio", mu / yu, mk / yk
-}'
-# Paired: the ratio of each round's two runs, median and quartiles.
-quartiles() { sort -n | awk '{ v[NR] = $1 } END {
-  printf "%.3fx (quartiles %.3f to %.3f)", v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)] }'; }
-time_ratios=$(awk 'NR % 2 { t = $2; next } { print t / $2 }' "$results" | quartiles)
-rss_ratios=$(awk 'NR % 2 { r = $3; next } { print r / $3 }' "$results" | quartiles)
-echo "per-round ratio, start-up: $time_ratios"
-echo "per-round ratio, peak RSS: $rss_ratios"
-rm -f "$results"
+# One start of a program: prints its wall and CPU microseconds to the first
+# paint and its peak RSS in KB.
+start() {
+  local begin=${EPOCHREALTIME/./}
+  LD_PRELOAD=$probe "$1" >"$out" 2>/dev/null
+  awk -v begin="$begin" '
+    $1 == "first_paint_us" { wall = $2 - begin } $1 == "cpu_us" { cpu = $2 } $1 == "peak_rss_kb" { rss = $2 }
+    END { if (wall == "" || cpu == "" || rss == "") exit 1; print wall, cpu, rss }' "$out"
+}
+
+echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
+echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+# One unmeasured start of each warms the file cache and fontconfig's cache.
+for program in "${programs[@]}"; do start "$program" >/dev/null; done
+echo "round: wall ms, CPU ms, peak RSS MB of Morvane | the same of $label"
+for round in $(seq "$rounds"); do
+  # Odd rounds start Morvane first, even rounds the contender.
+  first=$((round % 2 ? 0 : 1))
+  for i in $first $((1 - first)); do
+    measured[i]=$(start "${programs[$i]}")
+  done
+  echo "$round ${measured[0]} ${measured[1]}" >>"$results"
+  awk -v r="$round" -v m="${measured[0]} ${measured[1]}" 'BEGIN { split(m, v, " ")
+    printf "%3d: %7.1f %7.1f %5.1f | %7.1f %7.1f %5.1f\n", r,
+      v[1] / 1000, v[2] / 1000, v[3] / 1024, v[4] / 1000, v[5] / 1000, v[6] / 1024 }'
+done
+echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# Median, quartiles and range of one column of numbers.
+spread() {
+  sort -g | awk '{ v[NR] = $1 } END {
+    printf "%.3f (quartiles %.3f to %.3f, range %.3f to %.3f)",
+      v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR] }'
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { printf "%.1f", v[int((NR + 1) / 2)] }'; }
+# Columns of the results: round, then wall, CPU, RSS of Morvane, then of the contender.
+column() { awk -v c="$1" -v d="$2" '{ print $c / d }' "$results" | median; }
+echo
+echo "medians of $rounds rounds (wall ms, CPU ms, peak RSS MB):"
+echo "  Morvane:  $(column 2 1000) $(column 3 1000) $(column 4 1024)"
+echo "  $label: $(column 5 1000) $(column 6 1000) $(column 7 1024)"
+echo "Morvane over $label, median of the per-round ratios:"
+echo "  wall time to the first paint: $(awk '{ print $2 / $5 }' "$results" | spread)"
+echo "  CPU time to the first paint:  $(awk '{ print $3 / $6 }' "$results" | spread)"
+echo "  peak RSS:                     $(awk '{ print $4 / $7 }' "$results" | spread)"

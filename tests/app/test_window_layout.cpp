@@ -206,22 +206,34 @@ class TestWindowLayout : public QObject {
         }
     }
 
+    // The window names faces that are not installed; each is drawn in the
+    // family fontconfig picks for that name and Hebrew. Under
+    // tests/app/faces.conf (ctest window_faces) each name has a substitute of
+    // its own.
     void fonts_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("face");
         QTest::addColumn<int>("pixelSize");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("window") << "Form1" << 11 << false;
-        QTest::newRow("list") << "FLV" << 24 << false;
-        QTest::newRow("top bar") << "Panel4" << 19 << true;
-        QTest::newRow("field") << "Edit1" << 19 << true;
-        QTest::newRow("label") << "Label1" << 19 << false;
-        QTest::newRow("bottom bar") << "Panel1" << 21 << false;
-        QTest::newRow("button") << "SpeedButton1" << 15 << true;
+        QTest::addColumn<QString>("confSubstitute");
+        const QString tahoma = QStringLiteral("Tahoma");
+        const QString letter = QStringLiteral("EFT_NewLetter");
+        QTest::newRow("window") << "Form1" << tahoma << 11 << false << "Simple CLM";
+        QTest::newRow("list") << "FLV" << letter << 24 << false << "Frank Ruehl CLM";
+        QTest::newRow("top bar") << "Panel4" << letter << 19 << true << "Frank Ruehl CLM";
+        QTest::newRow("field") << "Edit1" << letter << 19 << true << "Frank Ruehl CLM";
+        QTest::newRow("label") << "Label1"
+                               << "EFT_NewLwtter Heavy" << 19 << false << "Hadasim CLM";
+        QTest::newRow("bottom bar") << "Panel1"
+                                    << "EFT_NewLetterType Light" << 21 << false << "Nachlieli CLM";
+        QTest::newRow("button") << "SpeedButton1" << letter << 15 << true << "Frank Ruehl CLM";
     }
     void fonts() {
         QFETCH(QString, name);
+        QFETCH(QString, face);
         QFETCH(int, pixelSize);
         QFETCH(bool, bold);
+        QFETCH(QString, confSubstitute);
         auto* widget =
             name == window->objectName() ? window.get() : window->findChild<QWidget*>(name);
         QVERIFY(widget);
@@ -229,8 +241,17 @@ class TestWindowLayout : public QObject {
         QCOMPARE(font.pixelSize(), pixelSize);
         QCOMPARE(font.bold(), bold);
         QVERIFY(!font.family().isEmpty());
-        // The substitute draws Hebrew letters and plain digits.
+        // Hebrew letters in the family fontconfig picks for the named face.
+        QFont named(face);
+        named.setPixelSize(pixelSize);
+        named.setBold(bold);
         const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Hebrew);
+        QCOMPARE(raw.familyName(), QRawFont::fromFont(named, QFontDatabase::Hebrew).familyName());
+        if (qEnvironmentVariableIsSet("MORVANE_FACES_CONF")) {
+            QCOMPARE(raw.familyName(), confSubstitute);
+            QCOMPARE(QFontInfo(font).family(), confSubstitute);
+        }
+        // The substitute draws Hebrew letters and plain digits.
         QVERIFY(!QFontInfo(font).family().isEmpty());
         for (char16_t character : {u'5', u'-', u'.', u'ח'})
             QVERIFY2(raw.supportsCharacter(QChar(character)), qPrintable(raw.familyName()));
