@@ -12,8 +12,10 @@ where they are drawn, above the cells of their column, ratio at the left.
 With --keyboard (X11: keys are sent with xdotool to the active window), F10
 opens the first menu with the focus in the menu bar, Left and Right move
 between the two menus keeping it there, and Escape twice gives it back.
+With --restore (X11: wmctrl and xwininfo), the window taken out of its
+maximized state has a client area of 1265 x 761 below the menu bar.
 
-Usage: atspi_run.py [--window] [--keyboard] MENU_ITEM EXPECTED_FILE"""
+Usage: atspi_run.py [--window] [--keyboard] [--restore] MENU_ITEM EXPECTED_FILE"""
 import subprocess
 import sys
 import time
@@ -137,10 +139,43 @@ def check_keyboard(app):
     print(f"second Escape: the focus is back on {focused[0].name}")
 
 
+def check_restored(app):
+    """Un-maximized, the client area below the (themed) menu bar is 1265 x 761."""
+    window = find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)
+    menu_bar = find(app, pyatspi.ROLE_MENU_BAR, "תפריט ראשי")
+    subprocess.run(["wmctrl", "-r", WINDOW_TITLE, "-b", "remove,maximized_vert,maximized_horz"],
+                   check=True)
+    last = [None]
+
+    def settled():
+        window.clear_cache()
+        menu_bar.clear_cache()
+        now = (extents(window), extents(menu_bar))
+        same, last[0] = now == last[0], now
+        restored = now[0][2] < 1280
+        return now if same and restored else None
+
+    wait_for("un-maximized window", settled)
+    (x, y, width, height), (_, _, _, bar_height) = last[0]
+    xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{WINDOW_TITLE}$"],
+                         check=True, capture_output=True, text=True).stdout.split()[0]
+    info = subprocess.run(["xwininfo", "-id", xid], check=True, capture_output=True,
+                          text=True).stdout
+    x_height = int(info.split("Height:")[1].split()[0])
+    print(f"restored: client {width}x{height} at {x},{y} (xwininfo: {x_height} high), "
+          f"menu bar {bar_height} high")
+    if x_height != height:
+        sys.exit(f"FAILED: the client window is {x_height} high, its accessible frame {height}")
+    if (width, height - bar_height) != (1265, 761):
+        sys.exit(f"FAILED: the client area below the menu bar is {width}x{height - bar_height}, "
+                 "want 1265x761")
+
+
 def main():
     args = sys.argv[1:]
     window = "--window" in args
     keyboard = "--keyboard" in args
+    restore = "--restore" in args
     menu_item_name, expected_file = [a for a in args if not a.startswith("--")]
     with open(expected_file, encoding="utf-8") as f:
         expected = [line.split("\t") for line in f.read().splitlines()]
@@ -165,6 +200,8 @@ def main():
         check_window(app, results, len(rows))
     if keyboard:
         check_keyboard(app)
+    if restore:
+        check_restored(app)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@
 # from the menu through AT-SPI, the rows read back as morvane-table prints
 # them; the names and roles of the window, menu bar, fields and list; the
 # list's row count; three columns whose headers stand where they are drawn;
-# and F10, Left, Right and Escape keep the focus in the menu bar (see
+# F10, Left, Right and Escape keep the focus in the menu bar; un-maximized,
+# the client area below the themed menu bar is 1265 x 761 (see
 # tests/atspi_run.py).
 # Usage: scripts/x-session DIR -- dbus-run-session -- xvfb_atspi_test.sh PROGRAM TABLE_TOOL
 set -euo pipefail
@@ -29,7 +30,7 @@ focus_window 300
 wait_until_painted 300 "$work/before.png"
 
 "$table_tool" root2 0 1 >"$work/expected"
-/usr/bin/python3 "$(dirname "$0")/../atspi_run.py" --window --keyboard 'שורש 2 (פל)' "$work/expected" ||
+/usr/bin/python3 "$(dirname "$0")/../atspi_run.py" --window --keyboard --restore 'שורש 2 (פל)' "$work/expected" ||
   fail "the checks through the accessibility bus"
 
 close_window 300
