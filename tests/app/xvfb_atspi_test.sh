@@ -6,7 +6,8 @@
 # list's row count; three columns whose headers stand where they are drawn;
 # F10, Left, Right and Escape keep the focus in the menu bar; un-maximized,
 # the client area below the themed menu bar is 1265 x 761 (see
-# tests/atspi_run.py).
+# tests/atspi_run.py); the program ends with status 0 and nothing on
+# standard error.
 # Usage: scripts/x-session DIR -- dbus-run-session -- xvfb_atspi_test.sh PROGRAM TABLE_TOOL
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/x-session.sh"
@@ -35,4 +36,8 @@ wait_until_painted 300 "$work/before.png"
 
 close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
-echo "closed with exit status 0"
+if [ -s "$work/stderr.log" ]; then
+  cat "$work/stderr.log"
+  fail "the program wrote to standard error"
+fi
+echo "closed with exit status 0, standard error empty"
