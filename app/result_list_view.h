@@ -81,6 +81,11 @@ class ResultListView : public QTreeWidget {
     // Closes the update bracket: lays out and redraws the list once.
     void endUpdates();
 
+    // The cell of a row as assistive tools number the list's children: the
+    // three column headers, then three cells a row. The caption column, empty
+    // and of no width, is left out (its cells stand for the row's ratio cell).
+    static int accessibleChild(int row, int column);
+
   signals:
     // The update bracket closed: the rows may have changed.
     void updatesEnded();
@@ -88,6 +93,11 @@ class ResultListView : public QTreeWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    // As QTreeView's, but the focus and selection they announce to assistive
+    // tools are numbered as accessibleChild does.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
 
   private:
     void keepFixedWidth(int logicalIndex, int newSize);

@@ -17,6 +17,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,19 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// The menu bar watches its window for a tap of Alt (its shortcut override,
+// then its release) and answers by entering keyboard mode, which has no
+// other public door; the tap is handed to that watch directly. The events
+// carry the modifiers held before each key, as a keyboard's do: an Alt key
+// event reports them toggled by itself, and the watch wants Alt held after
+// the press.
+void tapAlt(QObject* menuBar, QObject* window) {
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
+    menuBar->eventFilter(window, &press);
+    menuBar->eventFilter(window, &release);
+}
 
 constexpr int clientWidth = 1115;
 constexpr int clientHeight = 761;
@@ -208,10 +222,16 @@ void TForm1::buildMenu() {
     bind(N61, &TForm1::SpeedButton4Click);
     bind(N4, &TForm1::SpeedButton1Click);
 
-    // Keyboard access to the menu bar, as on other desktops.
+    // Keyboard access to the menu bar, as on other desktops: F10 opens the
+    // first menu with the menu bar in the keyboard mode that a tap of Alt
+    // starts, so that Left and Right move between the menus with the focus
+    // kept in the menu bar, and Escape gives it back to the window.
     auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenu, &QShortcut::activated, this,
-            [this] { MainMenu1->setActiveAction(N1->menuAction()); });
+    connect(openMenu, &QShortcut::activated, this, [this] {
+        if (!MainMenu1->hasFocus())
+            tapAlt(MainMenu1, this);
+        MainMenu1->setActiveAction(N1->menuAction());
+    });
 }
 
 // Beyond the two menus: the chart window, opened from the list's context menu

@@ -8,10 +8,8 @@
 #include "morvane/table_text.h"
 
 #include <cerrno>
-#include <clocale>
 #include <cstdio>
 #include <cstring>
-#include <cwchar>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -78,24 +76,6 @@ void finishOut() {
         writeError(errno);
 }
 
-// The separator option: one character that a reader can see and that cannot
-// be taken for part of a number or break a line: no control or format
-// character, no combining mark (the C library gives these no width), no
-// digit, "+" or "-".
-std::optional<char32_t> separatorOption(std::string_view text) {
-    const std::optional<char32_t> c = morvane::singleCharacter(text);
-    if (!c || (*c >= U'0' && *c <= U'9') || *c == U'+' || *c == U'-')
-        return std::nullopt;
-    if (*c < 0x20 || (*c >= 0x7F && *c < 0xA0))
-        return std::nullopt;
-    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
-    std::optional<char32_t> accepted = c;
-    if (std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && wcwidth(static_cast<wchar_t>(*c)) < 1)
-        accepted.reset();
-    std::setlocale(LC_CTYPE, previous.c_str());
-    return accepted;
-}
-
 // Invalid bytes become U+FFFD, so every text we echo back is valid UTF-8.
 std::string validUtf8(std::string_view text) {
     std::string out;
@@ -155,7 +135,7 @@ Options parseArguments(const std::vector<std::string_view>& args) {
                 usageError("option '--decimal-separator' needs a character");
             else
                 value = args[i];
-            options.separator = separatorOption(value);
+            options.separator = morvane::separatorCharacter(value);
             if (!options.separator)
                 usageError("the decimal separator must be one visible character other than a "
                            "digit, '+' or '-'");

@@ -216,6 +216,7 @@ TEST(TableTool, DecimalSeparatorOption) {
         {"\u066B", "1\u066B6666666666666666700"},
         {"\u2396", "1\u23966666666666666666700"},
         {"\U0001F600", "1\U0001F6006666666666666666700"}, // an emoji, four bytes
+        {"\u066A", "1\u066A6666666666666666700"},         // Arabic percent, after the Arabic nine
         {"", nullptr},
         {"ab", nullptr},
         {"\t", nullptr},
@@ -230,6 +231,16 @@ TEST(TableTool, DecimalSeparatorOption) {
         {"\u200F", nullptr},       // right-to-left mark
         {"\uFEFF", nullptr},       // zero-width no-break space
         {"\u0301", nullptr},       // combining acute accent
+        {"\u00AD", nullptr},       // soft hyphen, a format character of width one
+        {"\u0600", nullptr},       // Arabic number sign, the same
+        {"\u2028", nullptr},       // line separator
+        {"\u0660", nullptr},       // Arabic-Indic zero
+        {"\u0669", nullptr},       // Arabic-Indic nine
+        {"\u06F0", nullptr},       // extended Arabic-Indic zero
+        {"\u0966", nullptr},       // Devanagari zero
+        {"\uFF19", nullptr},       // fullwidth nine
+        {"\U0001D7FF", nullptr},   // mathematical monospace nine, the last of its run
+        {"\U0001FBF9", nullptr},   // segmented nine, the last decimal digit
         {"\xC3", nullptr},         // cut short
         {"\xED\xA0\x80", nullptr}, // a surrogate
     };

@@ -89,7 +89,7 @@ for request in "set_app_id(\"$app_id\")" "set_title(\"$title\")" 'set_maximized(
 done
 
 LC_ALL=C.UTF-8 "$table" root2 0 1 >"$out/expected-rows.txt"
-/usr/bin/python3 "$here/atspi_run.py" 'שורש 2 (פל)' "$out/expected-rows.txt" ||
+/usr/bin/python3 "$here/../atspi_run.py" 'שורש 2 (פל)' "$out/expected-rows.txt" ||
   fail "the run through the accessibility bus"
 
 # The title bar is drawn across the top once the maximized window shows.

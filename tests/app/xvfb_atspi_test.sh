@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# What a screen reader meets in the real program on X11 (scripts/x-session,
+# inside dbus-run-session for a private accessibility bus): after a run chosen
+# from the menu through AT-SPI, the rows read back as morvane-table prints
+# them; the names and roles of the window, menu bar, fields and list; the
+# list's row count; three columns whose headers stand where they are drawn;
+# F10, Left, Right and Escape keep the focus in the menu bar; un-maximized,
+# the client area below the themed menu bar is 1265 x 761 (see
+# tests/atspi_run.py); the program ends with status 0 and nothing on
+# standard error.
+# Usage: scripts/x-session DIR -- dbus-run-session -- xvfb_atspi_test.sh PROGRAM TABLE_TOOL
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/x-session.sh"
+
+program=$1
+table_tool=$2
+
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
+  [ "${CI:-}" = true ] && fail "python3-pyatspi is not installed (scripts/bootstrap installs it)"
+  echo "SKIPPED: the AT-SPI bindings for Python are not installed (python3-pyatspi)"
+  exit 77
+}
+# The accessibility bus is up before the program looks for it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+  >/dev/null || fail "the accessibility bus did not start"
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/stderr.log" &
+program_pid=$!
+find_window 300
+focus_window 300
+wait_until_painted 300 "$work/before.png"
+
+"$table_tool" root2 0 1 >"$work/expected"
+/usr/bin/python3 "$(dirname "$0")/../atspi_run.py" --window --keyboard --restore 'שורש 2 (פל)' "$work/expected" ||
+  fail "the checks through the accessibility bus"
+
+close_window 300
+[ "$close_status" -eq 0 ] || fail "exit status $close_status"
+if [ -s "$work/stderr.log" ]; then
+  cat "$work/stderr.log"
+  fail "the program wrote to standard error"
+fi
+echo "closed with exit status 0, standard error empty"
