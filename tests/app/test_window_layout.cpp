@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
@@ -204,6 +205,71 @@ class TestWindowLayout : public QObject {
             QCOMPARE(option.direction, Qt::LeftToRight);
             QVERIFY(option.displayAlignment & Qt::AlignRight);
         }
+    }
+
+    // The list lays each cell's text out once and draws it itself: a cell
+    // must look exactly as Qt's own delegate draws it through the style, the
+    // text fitting or cut short with "…", with or without a style sheet,
+    // selected or not, with or without the focus.
+    void cellsLookAsTheStyleDrawsThem_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("styleSheet");
+        const QString sheet =
+            QStringLiteral("QTreeWidget { color: #1b1f25; selection-color: #ffffff; }"
+                           "QTreeWidget::item:selected { background: #56667d; color: #ffffff; }");
+        const int plain = QStyle::State_None;
+        const int selected = QStyle::State_Selected;
+        const int focus = QStyle::State_HasFocus;
+        QTest::newRow("ratio") << 1 << false << plain << QString();
+        QTest::newRow("term, selected") << 2 << false << selected << QString();
+        QTest::newRow("formula cut short") << 3 << true << plain << QString();
+        QTest::newRow("selected, cut short") << 3 << true << selected << QString();
+        QTest::newRow("focus") << 1 << false << focus << QString();
+        QTest::newRow("style sheet, term") << 2 << false << plain << sheet;
+        QTest::newRow("style sheet, selected") << 1 << false << selected << sheet;
+        QTest::newRow("style sheet, selected, cut short") << 3 << true << selected << sheet;
+    }
+    void cellsLookAsTheStyleDrawsThem() {
+        QFETCH(int, column);
+        QFETCH(bool, cut);
+        QFETCH(int, state);
+        QFETCH(QString, styleSheet);
+        window->setStyleSheet(styleSheet);
+        window->N61->trigger(); // its last formula is wider than its column
+        QTreeWidget* list = window->FLV;
+        const QModelIndex cell = list->model()->index(list->topLevelItemCount() - 1, column);
+        auto* delegate = qobject_cast<NumberCellDelegate*>(list->itemDelegate());
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.rect = QRect(QPoint(0, 0), list->visualRect(cell).size());
+        option.showDecorationSelected = true; // as for a list that selects rows
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        option.state |= QStyle::State(state);
+
+        QStyleOptionViewItem styled = option;
+        delegate->initStyleOption(&styled, cell);
+        const int margins =
+            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        QCOMPARE(styled.fontMetrics.horizontalAdvance(styled.text) > option.rect.width() - margins,
+                 cut);
+
+        const auto draw = [&](const auto& paint) {
+            QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(list->layoutDirection());
+            paint(painter);
+            return image;
+        };
+        const QImage drawn = draw([&](QPainter& p) { delegate->paint(&p, option, cell); });
+        const QImage byQt =
+            draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cell); });
+        QCOMPARE(drawn, byQt);
     }
 
     void fonts_data() {
