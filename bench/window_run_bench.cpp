@@ -103,10 +103,12 @@ void yardstickRun(morvane::TSequenceKind kind) {
 // unmeasured first ones, which go to windowRun and yardstickRun directly.
 [[gnu::noinline]] void windowRunOnce(morvane::TSequenceKind kind) {
     windowRun(kind);
+    benchmark::ClobberMemory(); // a call, not a jump: callgrind sees it return
 }
 
 [[gnu::noinline]] void yardstickRunOnce(morvane::TSequenceKind kind) {
     yardstickRun(kind);
+    benchmark::ClobberMemory(); // a call, not a jump: callgrind sees it return
 }
 
 // N synthetic rows: the rows of the six runs from "0" and "1", repeated.
@@ -143,10 +145,12 @@ void windowRows(const std::vector<morvane::RowList::Row>& rows) {
 
 [[gnu::noinline]] void windowRowsOnce(const std::vector<morvane::RowList::Row>& rows) {
     windowRows(rows);
+    benchmark::ClobberMemory(); // a call, not a jump: callgrind sees it return
 }
 
 [[gnu::noinline]] void yardstickRowsOnce(const std::vector<morvane::RowList::Row>& rows) {
     fillYardstick(rows);
+    benchmark::ClobberMemory(); // a call, not a jump: callgrind sees it return
 }
 
 constexpr int rounds = 101;
