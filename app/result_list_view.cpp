@@ -4,10 +4,12 @@
 #include "morvane/table_text.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLayout>
 #include <QPainter>
+#include <QRawFont>
 #include <QResizeEvent>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
@@ -15,6 +17,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 void ListViewItems::beginUpdate() {
@@ -121,6 +125,35 @@ QRect textArea(const QStyleOptionViewItem& cell) {
         .adjusted(margin, 0, -margin, 0);
 }
 
+// The glyphs of a text of printable ASCII characters that the font's first
+// face holds, with their advances: what shaping gives such a text, without
+// the shaper. Empty for any other text, which takes the general layout.
+struct GlyphLine {
+    QGlyphRun run;
+    qreal width = 0;
+};
+
+std::optional<GlyphLine> plainGlyphLine(const QString& text, const QRawFont& font) {
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return std::nullopt;
+    const QList<quint32> glyphs = font.glyphIndexesForString(text);
+    if (glyphs.size() != text.size() || glyphs.contains(0))
+        return std::nullopt;
+    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
+    GlyphLine line;
+    QList<QPointF> positions;
+    positions.reserve(advances.size());
+    for (const QPointF& advance : advances) {
+        positions.append(QPointF(line.width, 0));
+        line.width += advance.x();
+    }
+    line.run.setRawFont(font);
+    line.run.setGlyphIndexes(glyphs);
+    line.run.setPositions(positions);
+    return line;
+}
+
 } // namespace
 
 void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -139,6 +172,32 @@ void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 
     // The text in the colours and at the place where the style would draw it.
     const QRect area = textArea(cell);
+    QPalette::ColorGroup group =
+        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->save();
+    painter->setClipRect(cell.rect);
+    painter->setPen(cell.palette.color(
+        group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+
+    // A number that fits is one run of the font's own glyphs.
+    const QRawFont font = QRawFont::fromFont(cell.font);
+    if (std::optional<GlyphLine> plain = plainGlyphLine(text, font);
+        plain && plain->width <= area.width()) {
+        const qreal height = std::ceil(font.ascent() + font.descent());
+        const QRect lineRect = QStyle::alignedRect(cell.direction, cell.displayAlignment,
+                                                   QSize(area.width(), int(height)), area);
+        const qreal left =
+            QStyle::visualAlignment(cell.direction, cell.displayAlignment) & Qt::AlignRight
+                ? lineRect.right() + 1 - plain->width
+                : lineRect.left();
+        painter->drawGlyphRun(QPointF(left, lineRect.top() + font.ascent()), plain->run);
+        painter->restore();
+        return;
+    }
+
+    // Any other text is laid out once, and again only when it overflows.
     QTextOption textOption;
     textOption.setWrapMode(QTextOption::ManualWrap);
     textOption.setTextDirection(cell.direction);
@@ -154,21 +213,11 @@ void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     };
     QTextLine line = layOut();
     if (line.naturalTextWidth() > area.width()) {
-        // Only a text that overflows is measured again, cut short.
         layout.setText(cell.fontMetrics.elidedText(text, cell.textElideMode, area.width()));
         line = layOut();
     }
     const QRect lineRect = QStyle::alignedRect(cell.direction, cell.displayAlignment,
                                                QSize(int(line.width()), int(line.height())), area);
-
-    QPalette::ColorGroup group =
-        cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(cell.state & QStyle::State_Active))
-        group = QPalette::Inactive;
-    painter->save();
-    painter->setClipRect(cell.rect);
-    painter->setPen(cell.palette.color(
-        group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     line.draw(painter, lineRect.topLeft());
     painter->restore();
 }

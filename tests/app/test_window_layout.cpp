@@ -30,6 +30,37 @@ class TestWindowLayout : public QObject {
                 header()->sectionSize(logicalIndex)};
     }
 
+    // The options the list gives a cell of its own when it paints it.
+    QStyleOptionViewItem cellOption(const QModelIndex& cell, int state) const {
+        QTreeWidget* list = window->FLV;
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.rect = QRect(QPoint(0, 0), list->visualRect(cell).size());
+        option.showDecorationSelected = true; // as for a list that selects rows
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        option.state |= QStyle::State(state);
+        return option;
+    }
+    // The cell as the list's delegate draws it, and as Qt's own delegate
+    // draws it through the style from the same options.
+    QPair<QImage, QImage> drawnCell(const QModelIndex& cell,
+                                    const QStyleOptionViewItem& option) const {
+        auto* delegate = qobject_cast<NumberCellDelegate*>(window->FLV->itemDelegate());
+        const auto draw = [&](const auto& paint) {
+            QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(window->FLV->layoutDirection());
+            paint(painter);
+            return image;
+        };
+        return {draw([&](QPainter& p) { delegate->paint(&p, option, cell); }),
+                draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cell); })};
+    }
+
   private slots:
     void init() { window = showWindow(); }
     void cleanup() {
@@ -240,36 +271,44 @@ class TestWindowLayout : public QObject {
         window->N61->trigger(); // its last formula is wider than its column
         QTreeWidget* list = window->FLV;
         const QModelIndex cell = list->model()->index(list->topLevelItemCount() - 1, column);
-        auto* delegate = qobject_cast<NumberCellDelegate*>(list->itemDelegate());
-        QStyleOptionViewItem option;
-        option.initFrom(list);
-        option.widget = list;
-        option.font = list->font();
-        option.fontMetrics = QFontMetrics(option.font);
-        option.rect = QRect(QPoint(0, 0), list->visualRect(cell).size());
-        option.showDecorationSelected = true; // as for a list that selects rows
-        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
-        option.state |= QStyle::State(state);
-
+        const QStyleOptionViewItem option = cellOption(cell, state);
         QStyleOptionViewItem styled = option;
-        delegate->initStyleOption(&styled, cell);
+        qobject_cast<NumberCellDelegate*>(list->itemDelegate())->initStyleOption(&styled, cell);
         const int margins =
             2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
         QCOMPARE(styled.fontMetrics.horizontalAdvance(styled.text) > option.rect.width() - margins,
                  cut);
-
-        const auto draw = [&](const auto& paint) {
-            QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setLayoutDirection(list->layoutDirection());
-            paint(painter);
-            return image;
-        };
-        const QImage drawn = draw([&](QPainter& p) { delegate->paint(&p, option, cell); });
-        const QImage byQt =
-            draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cell); });
+        const auto [drawn, byQt] = drawnCell(cell, option);
         QCOMPARE(drawn, byQt);
+    }
+
+    // Every cell of every kind's run from 0 and 1, and of a run with a
+    // negative start value ("+-" in its formulas), looks as Qt draws it.
+    void everyCellLooksAsQtDrawsIt() {
+        QTreeWidget* list = window->FLV;
+        ReportRecorder reports; // the last run ends on a zero divisor at row 3
+        const std::pair<const char*, const char*> runs[] = {
+            {"N4", "0"},  {"N21", "0"}, {"N31", "0"}, {"N41", "0"},
+            {"N51", "0"}, {"N61", "0"}, {"N4", "-1"}};
+        for (const auto& [item, first] : runs) {
+            window->Edit1->setText(QLatin1String(first));
+            window->findChild<QAction*>(QLatin1String(item))->trigger();
+            QVERIFY(list->topLevelItemCount() > 0);
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                for (int column = 1; column <= 3; ++column) {
+                    const QModelIndex cell = list->model()->index(row, column);
+                    const auto [drawn, byQt] =
+                        drawnCell(cell, cellOption(cell, QStyle::State_None));
+                    if (drawn != byQt)
+                        QFAIL(qPrintable(QStringLiteral("%1 from %2, row %3, column %4: %5")
+                                             .arg(QLatin1String(item), QLatin1String(first))
+                                             .arg(row)
+                                             .arg(column)
+                                             .arg(cell.data().toString())));
+                }
+            }
+        }
+        QCOMPARE(reports.texts.size(), 1);
     }
 
     void fonts_data() {
