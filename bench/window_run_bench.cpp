@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A run as the user sees it, from the menu command to the results list's one
 // repaint, against a yardstick: a bare QTreeWidget with the list's own view
-// flags, font, direction, size and column widths, filled with the same rows
+// flags, theme, font, direction, size and column widths, filled with the same rows
 // (RunSequence into the engine's RowList, then converted) in one batch inside
 // one updates-off bracket and repainted once. Then the growth: N synthetic
 // rows through the real list's run interface, against the same bare list
@@ -239,8 +239,10 @@ void instructionCount(benchmark::State& state) {
 
 BENCHMARK(runPaired)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rowsPaired)
-    ->RangeMultiplier(4)
-    ->Range(100, 6400)
+    ->Arg(100)
+    ->Arg(400)
+    ->Arg(1600)
+    ->Arg(6400)
     ->Iterations(1)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(instructionCount)
