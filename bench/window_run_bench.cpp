@@ -31,6 +31,7 @@
 
 namespace {
 
+using morvane::bench::Clock;
 using morvane::bench::pairedRounds;
 using morvane::bench::reportPaired;
 
@@ -175,6 +176,8 @@ void runPaired(benchmark::State& state) {
         const std::vector<std::function<void()>> contenders = {yardstickBlock, windowBlock};
         reportPaired(state, pairedRounds(contenders, rounds), {"yardstick", "list"},
                      double(kinds.size()), true);
+        reportPaired(state, pairedRounds(contenders, rounds, Clock::ThreadCpu),
+                     {"yardstick", "list"}, double(kinds.size()), true, "cpu_");
     }
     state.SetLabel(kinds.size() == 1 ? std::string(morvane::kindName(kinds[0]))
                                      : std::string("all six kinds, per run"));
@@ -186,8 +189,10 @@ void rowsPaired(benchmark::State& state) {
     for (auto _ : state) {
         const std::vector<std::function<void()>> contenders = {[&] { fillYardstick(rows); },
                                                                [&] { windowRows(rows); }};
-        reportPaired(state, pairedRounds(contenders, state.range(0) > 1600 ? 21 : 51),
-                     {"yardstick", "list"}, 1, true);
+        const int growthRounds = state.range(0) > 1600 ? 21 : 51;
+        reportPaired(state, pairedRounds(contenders, growthRounds), {"yardstick", "list"}, 1, true);
+        reportPaired(state, pairedRounds(contenders, growthRounds, Clock::ThreadCpu),
+                     {"yardstick", "list"}, 1, true, "cpu_");
     }
     state.SetLabel(std::to_string(window->FLV->topLevelItemCount()) + " rows");
 }
