@@ -156,12 +156,14 @@ void windowRows(const std::vector<morvane::RowList::Row>& rows) {
 
 constexpr int rounds = 101;
 
-// Per kind (0 to 5), or all six kinds in each block (6): yardstick and real
-// list alternately.
+// Per kind (0 to 5: a block is four runs of the kind), or all six kinds in
+// each block (6): yardstick and real list alternately. With one run a block,
+// the per-round ratios split in two by which contender ran first in the
+// round, so a block holds several runs.
 void runPaired(benchmark::State& state) {
     std::vector<morvane::TSequenceKind> kinds;
     if (state.range(0) < 6)
-        kinds.push_back(morvane::TSequenceKind(state.range(0)));
+        kinds.assign(4, morvane::TSequenceKind(state.range(0)));
     else
         kinds.assign(std::begin(morvane::allSequenceKinds), std::end(morvane::allSequenceKinds));
     for (auto _ : state) {
@@ -179,8 +181,8 @@ void runPaired(benchmark::State& state) {
         reportPaired(state, pairedRounds(contenders, rounds, Clock::ThreadCpu),
                      {"yardstick", "list"}, double(kinds.size()), true, "cpu_");
     }
-    state.SetLabel(kinds.size() == 1 ? std::string(morvane::kindName(kinds[0]))
-                                     : std::string("all six kinds, per run"));
+    state.SetLabel(state.range(0) < 6 ? std::string(morvane::kindName(kinds[0])) + ", per run"
+                                      : std::string("all six kinds, per run"));
 }
 
 // N synthetic rows a block: bare list batch-filled and real list alternately.
