@@ -13,9 +13,14 @@ class ResultListView;
 
 // The run's view of the list: rows of three cells after the empty caption
 // column, and a counted update bracket during which the list is not redrawn.
+// Rows added inside the bracket are held apart and join the list in one batch
+// when the bracket closes.
 class ListViewItems : public morvane::ResultList {
   public:
     explicit ListViewItems(ResultListView& view) : view_(view) {}
+    ~ListViewItems() override;
+    ListViewItems(const ListViewItems&) = delete;
+    ListViewItems& operator=(const ListViewItems&) = delete;
 
     void beginUpdate() override;
     void endUpdate() override;
@@ -31,8 +36,12 @@ class ListViewItems : public morvane::ResultList {
     int updateCount() const { return updateCount_; }
 
   private:
+    QTreeWidgetItem* item(int row) const;
+
     ResultListView& view_;
     int updateCount_ = 0;
+    // Rows added since the bracket opened, after the list's own rows.
+    QList<QTreeWidgetItem*> pending_;
 };
 
 // Draws the number cells (ratio, term, formula) as left-to-right runs against
@@ -44,6 +53,10 @@ class NumberCellDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+    // Lays each cell's text out once: drawn as laid out when it fits, cut
+    // short with "…" only when it overflows.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
     // A cell cut short with "…" shows its whole text as a tooltip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;

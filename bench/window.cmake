@@ -6,7 +6,7 @@ if(MORVANE_BUILD_APP)
   find_package(benchmark REQUIRED)
 
   add_executable(window_run_bench window_run_bench.cpp)
-  target_link_libraries(window_run_bench PRIVATE morvane_window benchmark::benchmark)
+  target_link_libraries(window_run_bench PRIVATE morvane_shell benchmark::benchmark)
 
   # The yardstick of start-up: one QTreeWidget, shown maximized.
   add_executable(yardstick yardstick.cpp)

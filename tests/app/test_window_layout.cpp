@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
@@ -27,6 +28,37 @@ class TestWindowLayout : public QObject {
     QPair<int, int> columnSpan(int logicalIndex) const {
         return {header()->sectionViewportPosition(logicalIndex),
                 header()->sectionSize(logicalIndex)};
+    }
+
+    // The options the list gives a cell of its own when it paints it.
+    QStyleOptionViewItem cellOption(const QModelIndex& cell, int state) const {
+        QTreeWidget* list = window->FLV;
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.rect = QRect(QPoint(0, 0), list->visualRect(cell).size());
+        option.showDecorationSelected = true; // as for a list that selects rows
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        option.state |= QStyle::State(state);
+        return option;
+    }
+    // The cell as the list's delegate draws it, and as Qt's own delegate
+    // draws it through the style from the same options.
+    QPair<QImage, QImage> drawnCell(const QModelIndex& cell,
+                                    const QStyleOptionViewItem& option) const {
+        auto* delegate = qobject_cast<NumberCellDelegate*>(window->FLV->itemDelegate());
+        const auto draw = [&](const auto& paint) {
+            QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(window->FLV->layoutDirection());
+            paint(painter);
+            return image;
+        };
+        return {draw([&](QPainter& p) { delegate->paint(&p, option, cell); }),
+                draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cell); })};
     }
 
   private slots:
@@ -204,6 +236,79 @@ class TestWindowLayout : public QObject {
             QCOMPARE(option.direction, Qt::LeftToRight);
             QVERIFY(option.displayAlignment & Qt::AlignRight);
         }
+    }
+
+    // The list lays each cell's text out once and draws it itself: a cell
+    // must look exactly as Qt's own delegate draws it through the style, the
+    // text fitting or cut short with "…", with or without a style sheet,
+    // selected or not, with or without the focus.
+    void cellsLookAsTheStyleDrawsThem_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("styleSheet");
+        const QString sheet =
+            QStringLiteral("QTreeWidget { color: #1b1f25; selection-color: #ffffff; }"
+                           "QTreeWidget::item:selected { background: #56667d; color: #ffffff; }");
+        const int plain = QStyle::State_None;
+        const int selected = QStyle::State_Selected;
+        const int focus = QStyle::State_HasFocus;
+        QTest::newRow("ratio") << 1 << false << plain << QString();
+        QTest::newRow("term, selected") << 2 << false << selected << QString();
+        QTest::newRow("formula cut short") << 3 << true << plain << QString();
+        QTest::newRow("selected, cut short") << 3 << true << selected << QString();
+        QTest::newRow("focus") << 1 << false << focus << QString();
+        QTest::newRow("style sheet, term") << 2 << false << plain << sheet;
+        QTest::newRow("style sheet, selected") << 1 << false << selected << sheet;
+        QTest::newRow("style sheet, selected, cut short") << 3 << true << selected << sheet;
+    }
+    void cellsLookAsTheStyleDrawsThem() {
+        QFETCH(int, column);
+        QFETCH(bool, cut);
+        QFETCH(int, state);
+        QFETCH(QString, styleSheet);
+        window->setStyleSheet(styleSheet);
+        window->N61->trigger(); // its last formula is wider than its column
+        QTreeWidget* list = window->FLV;
+        const QModelIndex cell = list->model()->index(list->topLevelItemCount() - 1, column);
+        const QStyleOptionViewItem option = cellOption(cell, state);
+        QStyleOptionViewItem styled = option;
+        qobject_cast<NumberCellDelegate*>(list->itemDelegate())->initStyleOption(&styled, cell);
+        const int margins =
+            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        QCOMPARE(styled.fontMetrics.horizontalAdvance(styled.text) > option.rect.width() - margins,
+                 cut);
+        const auto [drawn, byQt] = drawnCell(cell, option);
+        QCOMPARE(drawn, byQt);
+    }
+
+    // Every cell of every kind's run from 0 and 1, and of a run with a
+    // negative start value ("+-" in its formulas), looks as Qt draws it.
+    void everyCellLooksAsQtDrawsIt() {
+        QTreeWidget* list = window->FLV;
+        ReportRecorder reports; // the last run ends on a zero divisor at row 3
+        const std::pair<const char*, const char*> runs[] = {
+            {"N4", "0"},  {"N21", "0"}, {"N31", "0"}, {"N41", "0"},
+            {"N51", "0"}, {"N61", "0"}, {"N4", "-1"}};
+        for (const auto& [item, first] : runs) {
+            window->Edit1->setText(QLatin1String(first));
+            window->findChild<QAction*>(QLatin1String(item))->trigger();
+            QVERIFY(list->topLevelItemCount() > 0);
+            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                for (int column = 1; column <= 3; ++column) {
+                    const QModelIndex cell = list->model()->index(row, column);
+                    const auto [drawn, byQt] =
+                        drawnCell(cell, cellOption(cell, QStyle::State_None));
+                    if (drawn != byQt)
+                        QFAIL(qPrintable(QStringLiteral("%1 from %2, row %3, column %4: %5")
+                                             .arg(QLatin1String(item), QLatin1String(first))
+                                             .arg(row)
+                                             .arg(column)
+                                             .arg(cell.data().toString())));
+                }
+            }
+        }
+        QCOMPARE(reports.texts.size(), 1);
     }
 
     // The window names faces that are not installed; each is drawn in the
