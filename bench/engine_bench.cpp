@@ -158,7 +158,7 @@ void fullRun(benchmark::State& state) {
 // callgrind can count each alone.
 [[gnu::noinline]] char* engineRatioTextOnce(char* out, std::int64_t dividend,
                                             std::int64_t divisor) {
-    return morvane::formatFloatTo(out, *morvane::divideTerms(dividend, divisor).value, u'.');
+    return morvane::ratioTextTo(out, dividend, divisor, U'.');
 }
 
 [[gnu::noinline]] char* snprintfRatioTextOnce(char* out, std::int64_t dividend,

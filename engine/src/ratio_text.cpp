@@ -116,24 +116,31 @@ char* formatAnyTo(char* out, const Extended& value, char32_t decimalSeparator) {
     return std::fill_n(out, 19 - (out - decimals), '0');
 }
 
-} // namespace
-
-char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator) {
-    const ScaledDecimal scaled = scaledDecimal(value);
+// The ratio text of value: the fixed-point layout inline (in both callers, so
+// that a quotient made in place never goes through memory), any other value
+// through formatAnyTo.
+[[gnu::always_inline]] inline char* writeRatioText(char* out, const Extended& value,
+                                                   char32_t decimalSeparator) {
+    ScaledDecimal scaled; // zero: "0" and nineteen zeros
+    if (!value.isZero()) {
+        // From 10^-2 up to 10^18 all 18 digits fit in nineteen decimals, and
+        // the trailing zeros the decimal form drops come back as the padding.
+        // Every ratio of a run's rows lands here.
+        const int estimate = decimalExponentEstimate(value.exponent + 63);
+        if (estimate < -1 || estimate > 18)
+            return formatAnyTo(out, value, decimalSeparator);
+        scaled = scaledDecimalNear(value, estimate);
+        if (scaled.exponent > 18) [[unlikely]]
+            return formatAnyTo(out, value, decimalSeparator);
+        if (value.negative)
+            *out++ = '-';
+    }
     const int n = scaled.exponent;
-    // From 10^-2 up to 10^18 all 18 digits fit in nineteen decimals, and the
-    // trailing zeros the decimal form drops come back as the padding. Every
-    // ratio of a run's rows lands here.
-    if (n < -1 || n > 18)
-        return formatAnyTo(out, value, decimalSeparator);
     // "0", the 18 digits, then zeros: the decimals are the 19 bytes after the
     // first N digits (N = -1 starts on the "0").
     char digits[48];
     std::memset(digits, '0', sizeof digits);
-    if (!value.isZero())
-        writeEighteenDigits(digits + 1, scaled.digits);
-    if (value.negative && !value.isZero())
-        *out++ = '-';
+    writeEighteenDigits(digits + 1, scaled.digits);
     // Fixed-size copies; what lands beyond the end is overwritten or left as
     // scratch inside the capacity.
     if (n >= 1) {
@@ -148,6 +155,17 @@ char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator)
         out = putUtf8(out, decimalSeparator);
     std::memcpy(out, digits + 1 + n, 24);
     return out + 19;
+}
+
+} // namespace
+
+char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator) {
+    return writeRatioText(out, value, decimalSeparator);
+}
+
+char* ratioTextTo(char* out, std::int64_t dividend, std::int64_t divisor,
+                  char32_t decimalSeparator) {
+    return writeRatioText(out, quotientOf(dividend, divisor), decimalSeparator);
 }
 
 std::string FormatFloat(const Extended& value, char32_t decimalSeparator) {
