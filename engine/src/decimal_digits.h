@@ -25,25 +25,6 @@ inline void writeDigitPair(char* out, std::uint64_t pair) {
     std::memcpy(out, &digitPairs[2 * pair], 2);
 }
 
-// value < 10^8 as exactly 8 digits: value / 10^6 in fixed point with a 57-bit
-// fraction, then a pair of digits per multiplication by 100. The reciprocal
-// is rounded up and the product kept whole, so the fixed point lies above
-// value / 10^6 by less than value / 2^57 < 10^-9: below the 10^-6 that would
-// carry into the last pair.
-inline void writeEightDigits(char* out, std::uint32_t value) {
-    constexpr int fractionBits = 57;
-    constexpr std::uint64_t fraction = (std::uint64_t{1} << fractionBits) - 1;
-    std::uint64_t fixed = value * ((std::uint64_t{1} << fractionBits) / 1'000'000 + 1);
-    const auto nextPair = [&fixed] {
-        fixed = (fixed & fraction) * 100;
-        return fixed >> fractionBits;
-    };
-    writeDigitPair(out, fixed >> fractionBits);
-    writeDigitPair(out + 2, nextPair());
-    writeDigitPair(out + 4, nextPair());
-    writeDigitPair(out + 6, nextPair());
-}
-
 // value < 10^18 as exactly 18 digits: value / 10^16 in fixed point with a
 // 64-bit fraction, then a pair of digits per multiplication by 100. The fixed
 // point must not lie below the true quotient (the last pair, an exact

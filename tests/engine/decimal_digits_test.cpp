@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The digit writers behind the term and ratio texts, against snprintf.
+// The digit writer behind the term and ratio texts, against snprintf.
 #include "decimal_digits.h"
 
 #include <gtest/gtest.h>
@@ -27,12 +27,6 @@ std::string eighteen(std::uint64_t value) {
     return {out, sizeof out};
 }
 
-std::string eight(std::uint32_t value) {
-    char out[8];
-    writeEightDigits(out, value);
-    return {out, sizeof out};
-}
-
 } // namespace
 
 // Around every power of ten, where a fixed point a unit too low or too high
@@ -53,12 +47,4 @@ TEST(DecimalDigits, EighteenRandom) {
         const std::uint64_t value = (random() % tenTo18) >> (random() % 60);
         ASSERT_EQ(eighteen(value), printed(value, 18)) << value;
     }
-}
-
-TEST(DecimalDigits, EightBelowAMillionAndAcrossTheRange) {
-    for (std::uint32_t value = 0; value < 1'000'000; ++value)
-        ASSERT_EQ(eight(value), printed(value, 8)) << value;
-    for (std::uint32_t value = 1'000'000; value < 100'000'000; value += 997)
-        ASSERT_EQ(eight(value), printed(value, 8)) << value;
-    EXPECT_EQ(eight(99'999'999), "99999999");
 }
