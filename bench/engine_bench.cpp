@@ -109,8 +109,7 @@ long double hardwareQuotient(std::int64_t dividend, std::int64_t divisor) {
 void ratioTextEngine(benchmark::State& state) {
     char buffer[morvane::ratioTextCapacity];
     eachQuotient(state, [&](std::int64_t dividend, std::int64_t divisor) {
-        benchmark::DoNotOptimize(
-            morvane::formatFloatTo(buffer, *morvane::divideTerms(dividend, divisor).value, u'.'));
+        benchmark::DoNotOptimize(morvane::ratioTextTo(buffer, dividend, divisor, U'.'));
     });
 }
 
