@@ -45,32 +45,23 @@ inline void writeEighteenDigits(char* out, std::uint64_t value) {
     }
 }
 
+// 10^0 to 10^19.
+inline constexpr std::array<std::uint64_t, 20> tenToThe = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10; // wraps once, after the last
+    }
+    return powers;
+}();
+
 // The number of decimal digits of value, 1 for zero.
 inline int decimalLength(std::uint64_t value) {
-    static constexpr std::uint64_t powers[] = {1U,
-                                               10U,
-                                               100U,
-                                               1'000U,
-                                               10'000U,
-                                               100'000U,
-                                               1'000'000U,
-                                               10'000'000U,
-                                               100'000'000U,
-                                               1'000'000'000U,
-                                               10'000'000'000U,
-                                               100'000'000'000U,
-                                               1'000'000'000'000U,
-                                               10'000'000'000'000U,
-                                               100'000'000'000'000U,
-                                               1'000'000'000'000'000U,
-                                               10'000'000'000'000'000U,
-                                               100'000'000'000'000'000U,
-                                               1'000'000'000'000'000'000U,
-                                               10'000'000'000'000'000'000U};
     value |= 1;
     // 1233/4096 is just below log10(2): the guess is the length or one less.
     const int guess = ((64 - std::countl_zero(value)) * 1233) >> 12;
-    return guess + (value >= powers[guess] ? 1 : 0);
+    return guess + (value >= tenToThe[static_cast<std::size_t>(guess)] ? 1 : 0);
 }
 
 } // namespace morvane
