@@ -109,8 +109,7 @@ long double hardwareQuotient(std::int64_t dividend, std::int64_t divisor) {
 void ratioTextEngine(benchmark::State& state) {
     char buffer[morvane::ratioTextCapacity];
     eachQuotient(state, [&](std::int64_t dividend, std::int64_t divisor) {
-        benchmark::DoNotOptimize(
-            morvane::formatFloatTo(buffer, *morvane::divideTerms(dividend, divisor).value, u'.'));
+        benchmark::DoNotOptimize(morvane::ratioTextTo(buffer, dividend, divisor, U'.'));
     });
 }
 
@@ -158,7 +157,7 @@ void fullRun(benchmark::State& state) {
 // callgrind can count each alone.
 [[gnu::noinline]] char* engineRatioTextOnce(char* out, std::int64_t dividend,
                                             std::int64_t divisor) {
-    return morvane::formatFloatTo(out, *morvane::divideTerms(dividend, divisor).value, u'.');
+    return morvane::ratioTextTo(out, dividend, divisor, U'.');
 }
 
 [[gnu::noinline]] char* snprintfRatioTextOnce(char* out, std::int64_t dividend,

@@ -18,14 +18,7 @@ Quotient divideTerms(std::int64_t dividend, std::int64_t divisor) {
     if (divisor == 0)
         return Quotient{std::nullopt,
                         dividend == 0 ? RunErrorKind::EInvalidOp : RunErrorKind::EZeroDivide};
-    const auto magnitude = [](std::int64_t term) {
-        return term < 0 ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
-    };
-    const bool negative = (dividend < 0) != (divisor < 0);
-    if (dividend == 0)
-        return Quotient{Extended{negative, 0, 0}};
-    return Quotient{divide(fromMagnitude(negative, magnitude(dividend)),
-                           fromMagnitude(false, magnitude(divisor)))};
+    return Quotient{quotientOf(dividend, divisor)};
 }
 
 } // namespace morvane

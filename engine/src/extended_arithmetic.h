@@ -106,6 +106,18 @@ inline Extended divide(const Extended& a, const Extended& b) {
                             roundsUp(remainder, b.significand - remainder, quotient));
 }
 
+// The quotient of two terms with a nonzero divisor, as divideTerms gives it.
+inline Extended quotientOf(std::int64_t dividend, std::int64_t divisor) {
+    const auto magnitude = [](std::int64_t term) {
+        return term < 0 ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
+    };
+    const bool negative = (dividend < 0) != (divisor < 0);
+    if (dividend == 0)
+        return Extended{negative, 0, 0};
+    return divide(fromMagnitude(negative, magnitude(dividend)),
+                  fromMagnitude(false, magnitude(divisor)));
+}
+
 // Rounds to an integer, ties to even. The values met here lie below 2^64.
 inline std::uint64_t roundToInteger(const Extended& v) {
     if (v.exponent >= 0)
@@ -168,6 +180,28 @@ inline ScaledDecimal scaledDecimal(const Extended& v) {
     const int n = decimalExponentEstimate(binaryExponent);
     const std::uint64_t integer =
         roundToInteger(scaleByPowerOfTen(Extended{false, v.significand, v.exponent}, 18 - n));
+    if (integer >= 1'000'000'000'000'000'000ULL) [[unlikely]]
+        return rescaledDecimal(n, integer);
+    return ScaledDecimal{n, integer};
+}
+
+// scaledDecimal for the values whose estimate N lies in -1 to 18, from
+// 10^-2 up to 10^18, where every ratio of a run's rows lies: the scaling is one
+// product by 10^(18 - N), exact, or none for N = 18. The scaled value then
+// lies in 10^17 to 10^19 (N is the decimal exponent or one less), so at most
+// its last 7 bits are a fraction.
+inline ScaledDecimal scaledDecimalNear(const Extended& v, int n) {
+    assert(!v.isZero() && n == decimalExponentEstimate(v.exponent + 63) && n >= -1 && n <= 18);
+    Extended scaled{false, v.significand, v.exponent};
+    if (n != 18)
+        scaled = multiply(scaled, powersOfTen[static_cast<std::size_t>(18 - n)]);
+    const auto shift = static_cast<unsigned>(-scaled.exponent);
+    assert(shift < 8);
+    // roundToInteger without its branches: no shift means no fraction, and
+    // then roundsUp(0, 0, integer) is false.
+    std::uint64_t integer = scaled.significand >> shift;
+    const std::uint64_t fraction = scaled.significand & ((std::uint64_t{1} << shift) - 1);
+    integer += roundsUp(fraction, (std::uint64_t{1} << shift) >> 1, integer) ? 1 : 0;
     if (integer >= 1'000'000'000'000'000'000ULL) [[unlikely]]
         return rescaledDecimal(n, integer);
     return ScaledDecimal{n, integer};

@@ -5,6 +5,7 @@
 #include "extended_arithmetic.h"
 
 #include <algorithm>
+#include <cassert>
 #include <charconv>
 #include <cstring>
 
@@ -116,24 +117,58 @@ char* formatAnyTo(char* out, const Extended& value, char32_t decimalSeparator) {
     return std::fill_n(out, 19 - (out - decimals), '0');
 }
 
-} // namespace
+char* putSeparator(char* out, char32_t decimalSeparator) {
+    if (decimalSeparator < 0x80) {
+        *out = static_cast<char>(decimalSeparator);
+        return out + 1;
+    }
+    return putUtf8(out, decimalSeparator);
+}
 
-char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator) {
-    const ScaledDecimal scaled = scaledDecimal(value);
+// Below 10^-2 the nineteen decimals keep the first N + 19 of the 18 digits,
+// rounded half up on the first one dropped as decimalForm does: they are then
+// one number below 10^18, with a zero in front.
+char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scaled,
+                             char32_t decimalSeparator) {
+    const int cut = -1 - scaled.exponent; // N is -18 at the least: 1 to 17 digits
+    assert(cut >= 1 && cut <= 17);
+    const auto dropped = static_cast<std::size_t>(cut);
+    const std::uint64_t kept = (scaled.digits + 5 * tenToThe[dropped - 1]) / tenToThe[dropped];
+    if (negative && kept != 0)
+        *out++ = '-';
+    *out++ = '0';
+    out = putSeparator(out, decimalSeparator);
+    *out++ = '0';
+    writeEighteenDigits(out, kept);
+    return out + 18;
+}
+
+// The ratio text of value: inline in both callers, so that a quotient made in
+// place never goes through memory.
+[[gnu::always_inline]] inline char* writeRatioText(char* out, const Extended& value,
+                                                   char32_t decimalSeparator) {
+    ScaledDecimal scaled; // zero: "0" and nineteen zeros
+    if (!value.isZero()) {
+        const int estimate = decimalExponentEstimate(value.exponent + 63);
+        if (estimate > 18) // 10^18 and above: the exponent form
+            return formatAnyTo(out, value, decimalSeparator);
+        scaled = estimate >= -1 ? scaledDecimalNear(value, estimate) : scaledDecimal(value);
+        if (scaled.exponent > 18) [[unlikely]]
+            return formatAnyTo(out, value, decimalSeparator);
+        if (scaled.exponent < -1)
+            return formatBelowHundredthTo(out, value.negative, scaled, decimalSeparator);
+        if (value.negative)
+            *out++ = '-';
+    }
+    // From 10^-2 up to 10^18, where every ratio of a run's rows lies, all 18
+    // digits fit in nineteen decimals, and the trailing zeros the decimal form
+    // drops come back as the padding: "0", the 18 digits, then zeros; the
+    // decimals are the 19 bytes after the first N digits (N = -1 starts on
+    // the "0").
     const int n = scaled.exponent;
-    // From 10^-2 up to 10^18 all 18 digits fit in nineteen decimals, and the
-    // trailing zeros the decimal form drops come back as the padding. Every
-    // ratio of a run's rows lands here.
-    if (n < -1 || n > 18)
-        return formatAnyTo(out, value, decimalSeparator);
-    // "0", the 18 digits, then zeros: the decimals are the 19 bytes after the
-    // first N digits (N = -1 starts on the "0").
     char digits[48];
     std::memset(digits, '0', sizeof digits);
-    if (!value.isZero())
-        writeEighteenDigits(digits + 1, scaled.digits);
-    if (value.negative && !value.isZero())
-        *out++ = '-';
+    writeEighteenDigits(digits + 1, scaled.digits);
     // Fixed-size copies; what lands beyond the end is overwritten or left as
     // scratch inside the capacity.
     if (n >= 1) {
@@ -142,12 +177,20 @@ char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator)
     } else {
         *out++ = '0';
     }
-    if (decimalSeparator < 0x80)
-        *out++ = static_cast<char>(decimalSeparator);
-    else
-        out = putUtf8(out, decimalSeparator);
+    out = putSeparator(out, decimalSeparator);
     std::memcpy(out, digits + 1 + n, 24);
     return out + 19;
+}
+
+} // namespace
+
+char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator) {
+    return writeRatioText(out, value, decimalSeparator);
+}
+
+char* ratioTextTo(char* out, std::int64_t dividend, std::int64_t divisor,
+                  char32_t decimalSeparator) {
+    return writeRatioText(out, quotientOf(dividend, divisor), decimalSeparator);
 }
 
 std::string FormatFloat(const Extended& value, char32_t decimalSeparator) {

@@ -139,10 +139,11 @@ char* writeFormula(char* out, const Row& row, const TermTexts& texts) {
 }
 
 // The ratio, term and formula cells of row k.
-void addCells(ResultList& list, int itm, const Row& row, const Extended& ratio,
-              const TermTexts& texts, char32_t decimalSeparator) {
+void addCells(ResultList& list, int itm, const Row& row, const TermTexts& texts,
+              char32_t decimalSeparator) {
     char ratioText[ratioTextCapacity];
-    list.addCell(itm, {ratioText, formatFloatTo(ratioText, ratio, decimalSeparator)});
+    list.addCell(itm, {ratioText, ratioTextTo(ratioText, AV[row.dividend], AV[row.divisor],
+                                              decimalSeparator)});
     if (row.termColumnAddsThreeBack) {
         char termText[termTextCapacity];
         const std::int64_t sum = wrappingAdd(AV[row.termColumn], AV[row.termColumn - 3]);
@@ -199,12 +200,12 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
         const int itm = list.addRow();
         const Row row = rowOf(rule, k);
         texts.write(k);
-        const Quotient ratio = divideTerms(AV[row.dividend], AV[row.divisor]);
-        if (!ratio.value) {
+        if (AV[row.divisor] == 0) { // the division fails: divideTerms says how
+            const RunErrorKind error = divideTerms(AV[row.dividend], 0).error;
             list.endUpdate();
-            return RunError{ratio.error, std::string(floatErrorMessage(ratio.error))};
+            return RunError{error, std::string(floatErrorMessage(error))};
         }
-        addCells(list, itm, row, *ratio.value, texts, decimalSeparator);
+        addCells(list, itm, row, texts, decimalSeparator);
 
         if (X > rule.rowCap || AV[k] < 0)
             break;

@@ -12,14 +12,15 @@ char* intToStrTo(char* out, std::int64_t term) {
         term < 0 ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
     if (term < 0)
         *out++ = '-';
-    // All 24 digits of the magnitude (below 10^19), then the significant ones.
-    constexpr std::uint64_t tenTo8 = 100'000'000, tenTo16 = tenTo8 * tenTo8;
-    char digits[24];
-    writeEightDigits(digits, static_cast<std::uint32_t>(magnitude / tenTo16));
-    writeEightDigits(digits + 8, static_cast<std::uint32_t>(magnitude % tenTo16 / tenTo8));
-    writeEightDigits(digits + 16, static_cast<std::uint32_t>(magnitude % tenTo8));
+    // All 19 digits of the magnitude (at most 2^63), the first alone, then
+    // the significant ones in one fixed-size move: what lands beyond the text
+    // stays inside the capacity ("-" and 19 digits).
+    constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000ULL;
+    char digits[2 * 19] = {};
+    digits[0] = static_cast<char>('0' + magnitude / tenTo18);
+    writeEighteenDigits(digits + 1, magnitude % tenTo18);
     const auto length = static_cast<std::size_t>(decimalLength(magnitude));
-    std::memcpy(out, digits + sizeof digits - length, length);
+    std::memcpy(out, digits + 19 - length, 19);
     return out + length;
 }
 

@@ -4,6 +4,7 @@
 #include "morvane/extended.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string FormatFloat(const Extended& value, char32_t decimalSeparator = U'.')
 // returns its end.
 inline constexpr std::size_t ratioTextCapacity = 48;
 char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator);
+// formatFloatTo(out, *divideTerms(dividend, divisor).value, decimalSeparator)
+// in one step, for a nonzero divisor: the text of a run's row.
+char* ratioTextTo(char* out, std::int64_t dividend, std::int64_t divisor,
+                  char32_t decimalSeparator);
 
 } // namespace morvane
