@@ -10,7 +10,7 @@ add_library(morvane_shell STATIC
 target_include_directories(morvane_shell PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(morvane_shell PUBLIC morvane_window)
 target_compile_definitions(morvane_shell PRIVATE
-  MORVANE_VERSION="${PROJECT_VERSION}" MORVANE_APP_ID="${MORVANE_APP_ID}")
+  MORVANE_VERSION="${MORVANE_VERSION}" MORVANE_APP_ID="${MORVANE_APP_ID}")
 qt_add_resources(morvane_shell themes PREFIX /themes BASE themes
   FILES themes/aqua-graphite.theme)
 qt_add_resources(morvane_shell icons PREFIX /icons BASE ${MORVANE_PACKAGING}/icons
