@@ -4,7 +4,7 @@
 # finding, watching and closing the window. Every wait polls a condition
 # and has a deadline that only bounds a hang.
 
-window_title='חישוב יחסי גדילה דינאמיים'
+source "$(dirname "${BASH_SOURCE[0]}")/window-title.sh"
 
 [ -n "${DISPLAY:-}" ] || { echo "FAILED: no DISPLAY: run this through scripts/x-session"; exit 1; }
 work=$(mktemp -d)
