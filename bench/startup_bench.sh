@@ -26,7 +26,7 @@ results=$(mktemp)
 for program in "${programs[@]}"; do
   LD_PRELOAD=$probe QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1
 done
-for run in $(seq "$runs"); do
+for _ in $(seq "$runs"); do
   for i in 0 1; do
     start=$(date +%s%N)
     rss=$(LD_PRELOAD=$probe QT_QPA_PLATFORM=xcb "${programs[$i]}" 2>/dev/null | sed -n 's/^peak_rss_kb //p')

@@ -16,6 +16,7 @@ app_id=$3
 plugins=$4
 out=$5
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/window-title.sh
 source "$here/../../scripts/window-title.sh"
 width=1280
 height=800
