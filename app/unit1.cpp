@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "unit1.h"
 
-#include "convergence_chart.h"
+#include "convergence_window.h"
 #include "error_report.h"
 #include "field_history.h"
 #include "file_save.h"
