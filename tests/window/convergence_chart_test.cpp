@@ -229,4 +229,4 @@ class TestConvergenceChart : public QObject {
 };
 
 QTEST_MAIN(TestConvergenceChart)
-#include "test_convergence_chart.moc"
+#include "convergence_chart_test.moc"

@@ -337,4 +337,4 @@ class TestWindowLayout : public QObject {
 };
 
 QTEST_MAIN(TestWindowLayout)
-#include "test_window_layout.moc"
+#include "window_layout_test.moc"
