@@ -13,7 +13,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DMORVANE_WERROR=ON
 endif
 
-.PHONY: all bootstrap configure build test test-stress run install deb clean format
+.PHONY: all bootstrap configure build test test-stress run install deb clean format lint
 
 all: build
 
@@ -46,6 +46,10 @@ deb: bootstrap
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# clang-format --dry-run -Werror on the C++ sources, shellcheck on the scripts.
+lint: bootstrap
+	@scripts/lint
 
 clean:
 	@rm -rf build build-asan build-deb

@@ -2,6 +2,7 @@
 #include "file_save.h"
 
 #include "app_title.h"
+#include "qt_hebrew.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,8 +11,8 @@
 
 void reportSaveFailure(QWidget* owner, const QString& fileName, const QString& reason) {
     // The path reads left to right inside the Hebrew sentence.
-    const QString text = QStringLiteral("לא ניתן לשמור את הקובץ \u2066%1\u2069.\n%2")
-                             .arg(QDir::toNativeSeparators(fileName), reason);
+    const QString text = QStringLiteral("לא ניתן לשמור את הקובץ %1.\n%2")
+                             .arg(isolated(QDir::toNativeSeparators(fileName)), reason);
     QMessageBox box(QMessageBox::Warning, applicationTitle(QCoreApplication::applicationFilePath()),
                     text, QMessageBox::Ok, owner);
     box.setLayoutDirection(Qt::RightToLeft);
@@ -19,11 +20,23 @@ void reportSaveFailure(QWidget* owner, const QString& fileName, const QString& r
     box.exec();
 }
 
-bool saveFile(QWidget* owner, const QString& fileName, const QByteArray& data) {
+std::optional<QString> writeFile(const QString& fileName, const QByteArray& data) {
     QSaveFile file(fileName);
-    const bool saved =
-        file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    if (!saved)
-        reportSaveFailure(owner, fileName, file.errorString());
-    return saved;
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (file.write(data) != data.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return std::nullopt;
+}
+
+bool saveFile(QWidget* owner, const QString& fileName, const QByteArray& data) {
+    const std::optional<QString> failure = writeFile(fileName, data);
+    if (failure)
+        reportSaveFailure(owner, fileName, *failure);
+    return !failure;
 }

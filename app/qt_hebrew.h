@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QChar>
+#include <QString>
+
 class QCoreApplication;
 
 // Loads Qt's own Hebrew texts (qtbase_he: standard buttons, the fields'
@@ -9,3 +12,9 @@ class QCoreApplication;
 // translations were found. The application's direction becomes right to
 // left with them.
 bool loadQtHebrew(QCoreApplication& application);
+
+// A text inside Hebrew text, kept as a left-to-right run (between U+2066 and
+// U+2069): a number, a path, a reason in another language.
+inline QString isolated(const QString& text) {
+    return QChar(0x2066) + text + QChar(0x2069);
+}

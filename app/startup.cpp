@@ -94,7 +94,6 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
         trySetTheme(themes, QStringLiteral("Aqua Graphite"), true);
         step = QStringLiteral("creating the main window");
         Form1 = new TForm1;
-        Form1->setObjectName(QStringLiteral("Form1"));
         themes.applyActive(Form1);
     } catch (const std::exception& error) {
         reportStartupFailure(applicationErrorText(error, moduleName, step));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "unit1.h"
 
-#include "convergence_chart.h"
+#include "convergence_window.h"
 #include "error_report.h"
 #include "field_history.h"
 #include "file_save.h"
@@ -33,6 +33,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 TForm1* Form1 = nullptr;
@@ -94,6 +96,46 @@ QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
 template <typename Widget> Widget* named(Widget* widget, const char* name) {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+// The six run commands in the order of their menu, which is also the order in
+// which the hidden buttons stack from the right edge. Each handler serves one
+// menu item and one hidden button; the handler numbers do not follow the
+// roots.
+struct RunCommand {
+    morvane::TSequenceKind kind;
+    void (TForm1::*handler)(QObject*);
+    QAction* TForm1::*item;
+    const char* itemName;
+    const char16_t* itemCaption;
+    QToolButton* TForm1::*button;
+    const char* buttonName;
+    const char16_t* buttonCaption;
+};
+
+// clang-format off
+constexpr RunCommand runCommands[] = {
+    {morvane::skRoot2, &TForm1::SpeedButton2Click, &TForm1::N21, "N21", u"שורש 2 (פל)",
+     &TForm1::SpeedButton2, "SpeedButton2", u"מצע איברים (פל :שורש 2)"},
+    {morvane::skRoot3, &TForm1::SpeedButton3Click, &TForm1::N31, "N31", u"שורש 3",
+     &TForm1::SpeedButton3, "SpeedButton3", u"מצע איברים (שורש 3)"},
+    {morvane::skRoot4, &TForm1::SpeedButton5Click, &TForm1::N41, "N41", u"שורש 4 (בינארי)",
+     &TForm1::SpeedButton5, "SpeedButton5", u"מצע איברים (שורש 4:בינארי)"},
+    {morvane::skRoot5, &TForm1::SpeedButton6Click, &TForm1::N51, "N51", u"שורש 5",
+     &TForm1::SpeedButton6, "SpeedButton6", u"מצע איברים (שורש 5)"},
+    {morvane::skRoot6, &TForm1::SpeedButton4Click, &TForm1::N61, "N61", u"שורש 6",
+     &TForm1::SpeedButton4, "SpeedButton4", u"מצע איברים (שורש 6)"},
+    {morvane::skPhi,   &TForm1::SpeedButton1Click, &TForm1::N4,  "N4",  u"פי (פיבונאצי)",
+     &TForm1::SpeedButton1, "SpeedButton1", u"מצע איברים (פיבונצ'י - פי)"},
+};
+// clang-format on
+
+morvane::TSequenceKind kindOf(void (TForm1::*handler)(QObject*)) {
+    const auto* command =
+        std::find_if(std::begin(runCommands), std::end(runCommands),
+                     [handler](const RunCommand& c) { return c.handler == handler; });
+    Q_ASSERT(command != std::end(runCommands));
+    return command->kind;
 }
 
 } // namespace
@@ -181,18 +223,12 @@ void TForm1::buildBottomBar() {
         button->hide();
         return button;
     };
-    SpeedButton1 = makeButton("SpeedButton1", QStringLiteral("מצע איברים (פיבונצ'י - פי)"));
-    SpeedButton2 = makeButton("SpeedButton2", QStringLiteral("מצע איברים (פל :שורש 2)"));
-    SpeedButton3 = makeButton("SpeedButton3", QStringLiteral("מצע איברים (שורש 3)"));
-    SpeedButton4 = makeButton("SpeedButton4", QStringLiteral("מצע איברים (שורש 6)"));
-    SpeedButton5 = makeButton("SpeedButton5", QStringLiteral("מצע איברים (שורש 4:בינארי)"));
-    SpeedButton6 = makeButton("SpeedButton6", QStringLiteral("מצע איברים (שורש 5)"));
-    bind(SpeedButton1, &TForm1::SpeedButton1Click);
-    bind(SpeedButton2, &TForm1::SpeedButton2Click);
-    bind(SpeedButton3, &TForm1::SpeedButton3Click);
-    bind(SpeedButton4, &TForm1::SpeedButton4Click);
-    bind(SpeedButton5, &TForm1::SpeedButton5Click);
-    bind(SpeedButton6, &TForm1::SpeedButton6Click);
+    for (const RunCommand& command : runCommands) {
+        QToolButton* button =
+            makeButton(command.buttonName, QString::fromUtf16(command.buttonCaption));
+        this->*command.button = button;
+        bind(button, command.handler);
+    }
 }
 
 void TForm1::buildMenu() {
@@ -201,26 +237,17 @@ void TForm1::buildMenu() {
     N1 = named(MainMenu1->addMenu(QStringLiteral("פעולות")), "N1");
     N2 = named(N1->addAction(QStringLiteral("נקה תוצאות")), "N2");
     N3 = named(MainMenu1->addMenu(QStringLiteral("מצע איברים")), "N3");
-    N21 = named(N3->addAction(QStringLiteral("שורש 2 (פל)")), "N21");
-    N31 = named(N3->addAction(QStringLiteral("שורש 3")), "N31");
-    N41 = named(N3->addAction(QStringLiteral("שורש 4 (בינארי)")), "N41");
-    N51 = named(N3->addAction(QStringLiteral("שורש 5")), "N51");
-    N61 = named(N3->addAction(QStringLiteral("שורש 6")), "N61");
-    N4 = named(N3->addAction(QStringLiteral("פי (פיבונאצי)")), "N4");
+    for (const RunCommand& command : runCommands)
+        this->*command.item =
+            named(N3->addAction(QString::fromUtf16(command.itemCaption)), command.itemName);
     for (QMenu* menu : {N1, N3}) {
         menu->setAccessibleName(menu->title());
         // A pop-up is a window of its own: it does not inherit the direction.
         menu->setLayoutDirection(Qt::RightToLeft);
     }
-    // The handler numbers do not follow the roots: root 4 is SpeedButton5Click,
-    // root 5 SpeedButton6Click, root 6 SpeedButton4Click.
     bind(N2, &TForm1::N2Click);
-    bind(N21, &TForm1::SpeedButton2Click);
-    bind(N31, &TForm1::SpeedButton3Click);
-    bind(N41, &TForm1::SpeedButton5Click);
-    bind(N51, &TForm1::SpeedButton6Click);
-    bind(N61, &TForm1::SpeedButton4Click);
-    bind(N4, &TForm1::SpeedButton1Click);
+    for (const RunCommand& command : runCommands)
+        bind(this->*command.item, command.handler);
 
     // Keyboard access to the menu bar, as on other desktops: F10 opens the
     // first menu with the menu bar in the keyboard mode that a tap of Alt
@@ -364,7 +391,7 @@ void TForm1::readDecimalSeparator() {
 }
 
 void TForm1::SpeedButton1Click(QObject*) {
-    runSequence(morvane::skPhi);
+    runSequence(kindOf(&TForm1::SpeedButton1Click));
 }
 
 void TForm1::Edit2KeyPress(QObject*, QChar& key) {
@@ -374,19 +401,19 @@ void TForm1::Edit2KeyPress(QObject*, QChar& key) {
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
-    runSequence(morvane::skRoot2);
+    runSequence(kindOf(&TForm1::SpeedButton2Click));
 }
 
 void TForm1::SpeedButton3Click(QObject*) {
-    runSequence(morvane::skRoot3);
+    runSequence(kindOf(&TForm1::SpeedButton3Click));
 }
 
 void TForm1::SpeedButton4Click(QObject*) {
-    runSequence(morvane::skRoot6);
+    runSequence(kindOf(&TForm1::SpeedButton4Click));
 }
 
 void TForm1::SpeedButton5Click(QObject*) {
-    runSequence(morvane::skRoot4);
+    runSequence(kindOf(&TForm1::SpeedButton5Click));
 }
 
 void TForm1::FormShow(QObject*) {
@@ -399,7 +426,7 @@ void TForm1::FormShow(QObject*) {
 }
 
 void TForm1::SpeedButton6Click(QObject*) {
-    runSequence(morvane::skRoot5);
+    runSequence(kindOf(&TForm1::SpeedButton6Click));
 }
 
 void TForm1::N2Click(QObject*) {

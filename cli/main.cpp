@@ -117,7 +117,7 @@ Options parseArguments(const std::vector<std::string_view>& args) {
             break;
         }
         if (arg == "--help" || arg == "--version") {
-            writeOut(arg == "--help" ? usageText : "morvane-table 1.0.0.0\n");
+            writeOut(arg == "--help" ? usageText : "morvane-table " MORVANE_VERSION "\n");
             finishOut();
             std::exit(0);
         }

@@ -4,7 +4,8 @@
 # finding, watching and closing the window. Every wait polls a condition
 # and has a deadline that only bounds a hang.
 
-window_title='חישוב יחסי גדילה דינאמיים'
+# shellcheck source=scripts/window-title.sh
+source "$(dirname "${BASH_SOURCE[0]}")/window-title.sh"
 
 [ -n "${DISPLAY:-}" ] || { echo "FAILED: no DISPLAY: run this through scripts/x-session"; exit 1; }
 work=$(mktemp -d)
@@ -151,6 +152,7 @@ run_root2_from_menu() { # FILE
 
 # Asks the window manager to close $window, waits up to SECONDS for the
 # program ($program_pid) to end, and sets $close_status to its exit status.
+# shellcheck disable=SC2034 # close_status is read by the caller
 close_window() {
   wmctrl -i -c "$window"
   timeout "$1" tail --pid="$program_pid" -f /dev/null ||

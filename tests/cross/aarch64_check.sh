@@ -72,6 +72,7 @@ esac
 # Start texts: mostly values that run long, with every accepted form and a
 # share of texts that fail, so that all three ways out of a run are compared.
 RANDOM=$seed
+# shellcheck disable=SC2016 # '$' starts a hexadecimal start text
 edges=(2147483647 -2147483648 '$80000000' '$FFFFFFFF' '-$FFFFFFFF' 0 -0 1 -1 2147483648 '$100000000')
 bad=('' ' ' '12 ' '1e3' '1.5' '0x' '- 5' $'\t5' 'abc' '٣' $'\xff1' '+')
 next_text() { # sets text
@@ -91,6 +92,7 @@ next_text() { # sets text
     esac
 }
 kinds=(phi root2 root3 root4 root5 root6)
+# shellcheck disable=SC2054 # the comma is a separator the tool is given
 separators=('' --decimal-separator=, --decimal-separator=٫ --decimal-separator=. --csv)
 firsts=() seconds=() options=()
 for ((i = 0; i < pairs; i++)); do

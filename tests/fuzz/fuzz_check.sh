@@ -44,5 +44,6 @@ mkdir -p "$fuzz_dir"
 corpus=$fuzz_dir/corpus/$fuzzer
 mkdir -p "$corpus" "$fuzz_dir/crashes"
 cd "$fuzz_dir/crashes"
+# shellcheck disable=SC2086 # MORVANE_FUZZ_FLAGS holds several options
 exec "$fuzz_dir/bin/${fuzzer}_fuzzer" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
     -print_final_stats=1 ${MORVANE_FUZZ_FLAGS:-} "$corpus" "$source_dir/tests/fuzz/corpus/$fuzzer"

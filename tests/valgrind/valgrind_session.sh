@@ -5,6 +5,7 @@
 # libraries (suppressions.supp).
 # Usage: scripts/x-session DIR -- valgrind_session.sh PROGRAM SUPPRESSIONS LOG
 set -euo pipefail
+# shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
 
 program=$1
@@ -12,6 +13,7 @@ suppressions=$2
 log=$3
 on_failure() { [ -f "$log" ] && tail -n 60 "$log"; }
 
+# shellcheck disable=SC2086 # MORVANE_VALGRIND_FLAGS holds several options
 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
   --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
   --suppressions="$suppressions" --gen-suppressions=all --child-silent-after-fork=yes \

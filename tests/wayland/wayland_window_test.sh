@@ -16,7 +16,8 @@ app_id=$3
 plugins=$4
 out=$5
 here=$(cd "$(dirname "$0")" && pwd)
-title='חישוב יחסי גדילה דינאמיים'
+# shellcheck source=scripts/window-title.sh
+source "$here/../../scripts/window-title.sh"
 width=1280
 height=800
 
@@ -82,14 +83,14 @@ WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME='' LC_ALL=C
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$out/stdout.log" 2>"$out/stderr.log" &
 program_pid=$!
 
-for request in "set_app_id(\"$app_id\")" "set_title(\"$title\")" 'set_maximized()'; do
+for request in "set_app_id(\"$app_id\")" "set_title(\"$window_title\")" 'set_maximized()'; do
   wait_for 300 requested "xdg_toplevel@" || fail "the program made no toplevel window"
   wait_for 300 requested "$request" || fail "the window did not request $request"
   echo "requested: $request"
 done
 
 LC_ALL=C.UTF-8 "$table" root2 0 1 >"$out/expected-rows.txt"
-/usr/bin/python3 "$here/../atspi_run.py" 'שורש 2 (פל)' "$out/expected-rows.txt" ||
+/usr/bin/python3 "$here/../support/atspi_run.py" 'שורש 2 (פל)' "$out/expected-rows.txt" ||
   fail "the run through the accessibility bus"
 
 # The title bar is drawn across the top once the maximized window shows.

@@ -41,4 +41,4 @@ class ApplicationTitleTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(ApplicationTitleTest)
-#include "tst_application_title.moc"
+#include "application_title_test.moc"

@@ -5,6 +5,7 @@
 # program running, and closing the main window ends it with 0.
 # Usage: scripts/x-session DIR -- xvfb_chart_test.sh PROGRAM SCREENSHOT
 set -euo pipefail
+# shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
 
 program=$1

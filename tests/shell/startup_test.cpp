@@ -87,7 +87,7 @@ class StartupTest : public QObject {
         QTest::newRow("own error: kind, file, line and function")
             << ::applicationErrorText(themeError, QStringLiteral("Morvane"), QStringLiteral("x"))
             << QStringLiteral("^Exception ThemeLoadError in module Morvane at "
-                              "tst_startup\\.cpp:%1 \\(.*applicationErrorText_data.*\\)\\.\n"
+                              "startup_test\\.cpp:%1 \\(.*applicationErrorText_data.*\\)\\.\n"
                               "Unable to load style 'x\\.theme'$")
                    .arg(line);
         QTest::newRow("foreign error: kind and start-up step")
@@ -115,4 +115,4 @@ class StartupTest : public QObject {
 };
 
 QTEST_GUILESS_MAIN(StartupTest)
-#include "tst_startup.moc"
+#include "startup_test.moc"

@@ -313,7 +313,7 @@ class TestWindowLayout : public QObject {
 
     // The window names faces that are not installed; each is drawn in the
     // family fontconfig picks for that name and Hebrew. Under
-    // tests/app/faces.conf (ctest window_faces) each name has a substitute of
+    // tests/window/faces.conf (ctest window_faces) each name has a substitute of
     // its own.
     void fonts_data() {
         QTest::addColumn<QString>("name");
@@ -463,4 +463,4 @@ class TestWindowLayout : public QObject {
 };
 
 QTEST_MAIN(TestWindowLayout)
-#include "test_window_layout.moc"
+#include "window_layout_test.moc"

@@ -4,6 +4,7 @@
 # and closes the window: the program must exit with status 0.
 # Usage: scripts/x-session DIR -- xvfb_window_test.sh PROGRAM SCREENSHOT
 set -euo pipefail
+# shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
 
 program=$1

@@ -277,4 +277,4 @@ void ThemeRegistryTest::themeReachesTheWindowButNotItsMessageBoxes() {
 }
 
 QTEST_MAIN(ThemeRegistryTest)
-#include "tst_theme_registry.moc"
+#include "theme_registry_test.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The convergence chart window: opening it, following the list, hover texts,
 // saving as PNG and SVG and a failed save.
-#include "convergence_chart.h"
+#include "convergence_window.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -229,4 +229,4 @@ class TestConvergenceChart : public QObject {
 };
 
 QTEST_MAIN(TestConvergenceChart)
-#include "test_convergence_chart.moc"
+#include "convergence_chart_test.moc"

@@ -76,4 +76,4 @@ class TestMessageBoxes : public QObject {
 };
 
 QTEST_MAIN(TestMessageBoxes)
-#include "test_message_boxes.moc"
+#include "message_boxes_test.moc"

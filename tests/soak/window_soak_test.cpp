@@ -447,4 +447,4 @@ class TestWindowSoak : public QObject {
 };
 
 QTEST_MAIN(TestWindowSoak)
-#include "tst_window_soak.moc"
+#include "window_soak_test.moc"

@@ -152,4 +152,4 @@ class TestStartFields : public QObject {
 };
 
 QTEST_MAIN(TestStartFields)
-#include "test_start_fields.moc"
+#include "start_fields_test.moc"

@@ -6,6 +6,7 @@
 # un-maximizing, the window's frame is at 1, 1.
 # Usage: scripts/x-session DIR -- xvfb_desktop_test.sh PROGRAM TABLE_TOOL SCREENSHOT_FOLDER
 set -euo pipefail
+# shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
 
 program=$1
@@ -53,6 +54,7 @@ find_popup 300
 wait_until_settled 300 "$shots/drop-down-menu.png"
 # A strip through the middle of the second of six rows, inside the border.
 middle=$((Y + 4 + (HEIGHT - 8) * 3 / 12))
+# shellcheck disable=SC2153 # WIDTH comes from find_popup, as X, Y and HEIGHT
 read -r content_width content_x < <(convert "$shots/drop-down-menu.png" \
   -crop "$((WIDTH - 8))x12+$((X + 4))+$((middle - 6))" +repage \
   -fuzz 25% -trim -format '%w %X\n' info: | sed 's/+//')

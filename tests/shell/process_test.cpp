@@ -209,4 +209,4 @@ int main(int argc, char* argv[]) {
     ProcessTest test;
     return QTest::qExec(&test, argc, argv);
 }
-#include "tst_process.moc"
+#include "process_test.moc"

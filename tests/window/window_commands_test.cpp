@@ -364,4 +364,4 @@ class TestWindowCommands : public QObject {
 };
 
 QTEST_MAIN(TestWindowCommands)
-#include "test_window_commands.moc"
+#include "window_commands_test.moc"

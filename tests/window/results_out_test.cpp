@@ -390,4 +390,4 @@ class TestResultsOut : public QObject {
 };
 
 QTEST_MAIN(TestResultsOut)
-#include "test_results_out.moc"
+#include "results_out_test.moc"

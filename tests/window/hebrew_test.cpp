@@ -108,4 +108,4 @@ class TestHebrew : public QObject {
 };
 
 QTEST_MAIN(TestHebrew)
-#include "test_hebrew.moc"
+#include "hebrew_test.moc"

@@ -340,5 +340,5 @@ TEST(TableTool, HelpAndVersion) {
     EXPECT_EQ(help.out.rfind("Usage: morvane-table", 0), 0u);
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "morvane-table 1.0.0.0\n");
+    EXPECT_EQ(version.out, "morvane-table " MORVANE_VERSION "\n");
 }

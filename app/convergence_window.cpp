@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: MIT
+#include "convergence_window.h"
+
+#include "app_title.h"
+#include "file_save.h"
+#include "qt_hebrew.h"
+#include "svg_writer.h"
+#include "unit1.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+ConvergenceWindow::ConvergenceWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+    setObjectName(QStringLiteral("convergenceWindow"));
+    setWindowTitle(QStringLiteral("גרף התכנסות"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowIcon(QApplication::windowIcon());
+    // Closing hides it; it stays the one chart window of the main window.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // The legend uses the sequence menu's own captions.
+    chart_ = new ConvergenceChart({form.N4->text(), form.N21->text(), form.N31->text(),
+                                   form.N41->text(), form.N51->text(), form.N61->text()},
+                                  this);
+    chart_->setFont(form.font());
+
+    const auto makeButton = [this](const char* name, const QString& caption, auto slot) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        connect(button, &QPushButton::clicked, this, slot);
+        return button;
+    };
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(
+        makeButton("copyImage", QStringLiteral("העתק כתמונה"), [this] { copyImage(); }));
+    buttons->addWidget(makeButton("savePng", QStringLiteral("שמור כ־PNG…"),
+                                  [this] { saveAs(QStringLiteral("PNG")); }));
+    buttons->addWidget(makeButton("saveSvg", QStringLiteral("שמור כ־SVG…"),
+                                  [this] { saveAs(QStringLiteral("SVG")); }));
+    buttons->addStretch();
+    buttons->addWidget(makeButton("close", QStringLiteral("סגור"), [this] { close(); }));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chart_, 1);
+    layout->addLayout(buttons);
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    connect(&form, &TForm1::resultsChanged, this, [this] {
+        if (isVisible())
+            follow();
+    });
+}
+
+void ConvergenceWindow::showEvent(QShowEvent* event) {
+    follow();
+    QWidget::showEvent(event);
+}
+
+void ConvergenceWindow::follow() {
+    const std::optional<TForm1::ListedRun>& run = form_.listedRun();
+    if (!run)
+        chart_->setData(std::nullopt);
+    else
+        chart_->setData(
+            ChartData::compute(run->kind, run->first, run->second, run->decimalSeparator));
+}
+
+QImage ConvergenceWindow::image() const {
+    const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+std::variant<QByteArray, QString> ConvergenceWindow::svg() const {
+    const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    return renderSvg(size, windowTitle(), [this, size](QPainter& painter) {
+        chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
+    });
+}
+
+void ConvergenceWindow::copyImage() const {
+    QApplication::clipboard()->setImage(image());
+}
+
+std::optional<QString> ConvergenceWindow::savePng(const QString& path) const {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image().save(&buffer, "PNG");
+    return writeFile(path, bytes);
+}
+
+std::optional<QString> ConvergenceWindow::saveSvg(const QString& path) const {
+    const std::variant<QByteArray, QString> document = svg();
+    if (const QString* failure = std::get_if<QString>(&document))
+        return *failure;
+    return writeFile(path, std::get<QByteArray>(document));
+}
+
+void ConvergenceWindow::saveAs(const QString& format) {
+    const QString suffix = format.toLower();
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("שמירת הגרף כ־%1").arg(format),
+                                                QStringLiteral("convergence.%1").arg(suffix),
+                                                QStringLiteral("%1 (*.%2)").arg(format, suffix));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+        path += QLatin1Char('.') + suffix;
+    const std::optional<QString> failure =
+        format == QLatin1String("PNG") ? savePng(path) : saveSvg(path);
+    if (failure)
+        saveFailureBox(this, path, *failure)->exec();
+}
+
+std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
+                                            const QString& reason) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
+        QStringLiteral("לא ניתן לשמור את הקובץ %1:\n%2").arg(isolated(path), isolated(reason)),
+        QMessageBox::Ok, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+ConvergenceWindow* openConvergenceChart(TForm1& form) {
+    auto* window = form.findChild<ConvergenceWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new ConvergenceWindow(form);
+        window->resize(window->sizeHint());
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
