@@ -11,6 +11,8 @@
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
 
+#include "paired.h"
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -27,6 +29,9 @@
 #include <vector>
 
 namespace {
+
+using morvane::bench::pairedRounds;
+using morvane::bench::reportPaired;
 
 using TermPair = std::pair<std::int64_t, std::int64_t>;
 
@@ -167,54 +172,6 @@ void fullRun(benchmark::State& state) {
 
 [[gnu::noinline]] char* fmtRatioTextOnce(char* out, std::int64_t dividend, std::int64_t divisor) {
     return fmt::format_to(out, "{:.19f}", hardwareQuotient(dividend, divisor));
-}
-
-// The median and the quartiles of per-round figures: a round that the
-// machine's other work interrupted lands outside them.
-struct Spread {
-    double median, low, high;
-};
-
-Spread spreadOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return {values[n / 2], values[n / 4], values[n * 3 / 4]};
-}
-
-// Runs each contender for one block per round, in an order that rotates
-// between rounds, and gives the seconds per block of every round.
-std::vector<std::vector<double>> pairedRounds(const std::vector<std::function<void()>>& contenders,
-                                              int rounds) {
-    std::vector<std::vector<double>> seconds(contenders.size());
-    for (int round = 0; round < rounds; ++round) {
-        for (std::size_t j = 0; j < contenders.size(); ++j) {
-            const std::size_t c = (j + static_cast<std::size_t>(round)) % contenders.size();
-            const auto start = std::chrono::steady_clock::now();
-            contenders[c]();
-            const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-            seconds[c].push_back(took.count());
-        }
-    }
-    return seconds;
-}
-
-// Reports contender c's median time per item and, against contender 0, the
-// median of the per-round ratios (c's time over contender 0's) with the
-// quartiles (_q1, _q3).
-void reportPaired(benchmark::State& state, const std::vector<std::vector<double>>& seconds,
-                  const std::vector<std::string>& names, double itemsPerBlock) {
-    for (std::size_t c = 0; c < seconds.size(); ++c) {
-        state.counters[names[c] + "_ns"] = spreadOf(seconds[c]).median / itemsPerBlock * 1e9;
-        if (c == 0)
-            continue;
-        std::vector<double> ratios;
-        for (std::size_t r = 0; r < seconds[c].size(); ++r)
-            ratios.push_back(seconds[c][r] / seconds[0][r]);
-        const Spread ratio = spreadOf(ratios);
-        state.counters[names[c] + "_x"] = ratio.median;
-        state.counters[names[c] + "_x_q1"] = ratio.low;
-        state.counters[names[c] + "_x_q3"] = ratio.high;
-    }
 }
 
 // The engine's ratio text, snprintf("%.19Lf") and {fmt}'s "{:.19f}", 256
