@@ -7,20 +7,11 @@
 #   bench/engine_instructions.sh [BUILD_DIR]
 set -euo pipefail
 bench=${1:-build}/bin/engine_bench
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/callgrind.sh
+source "$(dirname "$0")/callgrind.sh"
 
 # perCall CONTENDER FUNCTION: instructions per call of FUNCTION.
-perCall() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/out" --toggle-collect="$2" \
-        "$bench" --benchmark_filter="^instructionCount/$1/" >"$work/stdout" 2>"$work/log"
-    local total calls
-    total=$(sed -n 's/^summary: //p' "$work/out")
-    calls=$(grep -o 'calls=[0-9.]*' "$work/stdout" | cut -d= -f2)
-    echo $((total / calls))
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+perCall() { instructionsPerCall "$bench" "^instructionCount/$1/" "$2"; }
 
 engine=$(perCall 0 '*engineRatioTextOnce*')
 snprintf=$(perCall 1 '*snprintfRatioTextOnce*')

@@ -8,21 +8,12 @@
 #   bench/window_instructions.sh [BUILD_DIR]
 set -euo pipefail
 bench=${1:-build}/bin/window_run_bench
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/callgrind.sh
+source "$(dirname "$0")/callgrind.sh"
 export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8
 
 # count CONTENDER WHAT FUNCTION: instructions per call of FUNCTION.
-count() {
-    valgrind --tool=callgrind --callgrind-out-file="$work/out" --toggle-collect="$3" \
-        "$bench" --benchmark_filter="^instructionCount/$1/$2/" >"$work/stdout" 2>"$work/log"
-    local total calls
-    total=$(sed -n 's/^summary: //p' "$work/out")
-    calls=$(grep -o 'calls=[0-9.]*' "$work/stdout" | cut -d= -f2)
-    echo $((total / calls))
-}
-
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+count() { instructionsPerCall "$bench" "^instructionCount/$1/$2/" "$3"; }
 millions() { awk -v a="$1" 'BEGIN { printf "%.2f M", a / 1e6 }'; }
 
 echo "menu command to repaint, instructions per run (real list, yardstick, ratio):"
