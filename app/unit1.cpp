@@ -237,17 +237,18 @@ void TForm1::buildMenu() {
     N1 = named(MainMenu1->addMenu(QStringLiteral("פעולות")), "N1");
     N2 = named(N1->addAction(QStringLiteral("נקה תוצאות")), "N2");
     N3 = named(MainMenu1->addMenu(QStringLiteral("מצע איברים")), "N3");
-    for (const RunCommand& command : runCommands)
-        this->*command.item =
+    bind(N2, &TForm1::N2Click);
+    for (const RunCommand& command : runCommands) {
+        QAction* item =
             named(N3->addAction(QString::fromUtf16(command.itemCaption)), command.itemName);
+        this->*command.item = item;
+        bind(item, command.handler);
+    }
     for (QMenu* menu : {N1, N3}) {
         menu->setAccessibleName(menu->title());
         // A pop-up is a window of its own: it does not inherit the direction.
         menu->setLayoutDirection(Qt::RightToLeft);
     }
-    bind(N2, &TForm1::N2Click);
-    for (const RunCommand& command : runCommands)
-        bind(this->*command.item, command.handler);
 
     // Keyboard access to the menu bar, as on other desktops: F10 opens the
     // first menu with the menu bar in the keyboard mode that a tap of Alt
