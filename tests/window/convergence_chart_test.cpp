@@ -21,7 +21,7 @@ using morvane::SeriesEnd;
 
 class TestConvergenceChart : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> window;
+    ShownWindow window;
     std::unique_ptr<ReportRecorder> reports;
 
     ConvergenceWindow* chartWindow() const {

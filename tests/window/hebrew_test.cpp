@@ -15,7 +15,7 @@
 
 class TestHebrew : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> window;
+    ShownWindow window;
 
     QMenu* fieldMenu(QLineEdit* field) {
         field->setFocus();
@@ -36,10 +36,7 @@ class TestHebrew : public QObject {
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     }
     void init() { window = showWindow(); }
-    void cleanup() {
-        window.reset();
-        Form1 = nullptr;
-    }
+    void cleanup() { window.reset(); }
 
     // The error report's one button says OK in Hebrew; its caption and the
     // message keep their own wording.

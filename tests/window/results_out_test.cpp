@@ -47,7 +47,7 @@ void useLocale(TForm1& window, const QString& locale) {
 
 class TestResultsOut : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> window;
+    ShownWindow window;
 
     void run(QAction* item, const QString& first = "0", const QString& second = "1") {
         window->Edit1->setText(first);
@@ -62,10 +62,7 @@ class TestResultsOut : public QObject {
         window->FLV->setFocus();
         QApplication::clipboard()->clear();
     }
-    void cleanup() {
-        window.reset();
-        Form1 = nullptr;
-    }
+    void cleanup() { window.reset(); }
 
     // Ctrl+A then Ctrl+C (or Ctrl+Insert) copies exactly what the table tool
     // prints for the same run, in the environment's numeric locale; a failed

@@ -20,7 +20,7 @@ void sendKey(QWidget* widget, int key, Qt::KeyboardModifiers modifiers, const QS
 
 class TestStartFields : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> window;
+    ShownWindow window;
 
     QLineEdit* field(const QString& name) const { return window->findChild<QLineEdit*>(name); }
 
@@ -29,10 +29,7 @@ class TestStartFields : public QObject {
         window = showWindow();
         QApplication::clipboard()->setText(QStringLiteral("x9"));
     }
-    void cleanup() {
-        window.reset();
-        Form1 = nullptr;
-    }
+    void cleanup() { window.reset(); }
 
     // Each key press goes to a field holding "12" with the cursor at the end.
     void typing_data() {

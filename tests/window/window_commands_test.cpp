@@ -47,7 +47,7 @@ void trigger(TForm1& window, const QString& command) {
 
 class TestWindowCommands : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> window;
+    ShownWindow window;
 
     int updateCount() const { return window->FLV->items().updateCount(); }
     int formulaWidth() const { return window->FLV->header()->sectionSize(3); }
@@ -58,7 +58,6 @@ class TestWindowCommands : public QObject {
         QCOMPARE(updateCount(), 0);
         QVERIFY(window->FLV->updatesEnabled());
         window.reset();
-        Form1 = nullptr;
     }
 
     // Worked rows from "0" and "1"; an empty ratio is not checked. Each kind

@@ -31,9 +31,20 @@ class ReportRecorder {
     ErrorReporter previous_;
 };
 
+// Deletes a test's window, then clears the global Form1 that named it.
+struct WindowCloser {
+    void operator()(TForm1* window) const {
+        const bool named = Form1 == window;
+        delete window;
+        if (named)
+            Form1 = nullptr;
+    }
+};
+using ShownWindow = std::unique_ptr<TForm1, WindowCloser>;
+
 // A window shown at its declared size (not maximized), as the global Form1.
-inline std::unique_ptr<TForm1> showWindow() {
-    auto window = std::make_unique<TForm1>();
+inline ShownWindow showWindow() {
+    ShownWindow window(new TForm1);
     Form1 = window.get();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))

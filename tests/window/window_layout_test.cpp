@@ -21,7 +21,7 @@
 
 class TestWindowLayout : public QObject {
     Q_OBJECT
-    std::unique_ptr<TForm1> window;
+    ShownWindow window;
 
     QHeaderView* header() const { return window->FLV->header(); }
     // Left edge and width of a column in the list's viewport.
@@ -63,10 +63,7 @@ class TestWindowLayout : public QObject {
 
   private slots:
     void init() { window = showWindow(); }
-    void cleanup() {
-        window.reset();
-        Form1 = nullptr;
-    }
+    void cleanup() { window.reset(); }
 
     void componentTree_data() {
         QTest::addColumn<QString>("name");
