@@ -14,8 +14,8 @@
 
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
-#include "theme_registry.h"
-#include "unit1.h"
+#include "shell/theme_registry.h"
+#include "window/unit1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "app_title.h"
+#include "common/app_title.h"
 
 #include <QTest>
 

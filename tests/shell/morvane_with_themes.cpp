@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The program with its themes read from the folder named by the first
 // argument, for the whole-process tests of start-up.
-#include "startup.h"
+#include "shell/startup.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "startup.h"
-#include "startup_error.h"
+#include "shell/startup.h"
+#include "shell/startup_error.h"
 
 #include <QRegularExpression>
 #include <QTest>

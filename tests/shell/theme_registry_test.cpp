@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "startup_error.h"
-#include "theme_registry.h"
+#include "shell/startup_error.h"
+#include "shell/theme_registry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

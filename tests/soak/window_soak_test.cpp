@@ -4,11 +4,11 @@
 // every action the list must hold exactly the rows the engine gives for the same
 // texts and separator, the update bracket must be closed, and the heap must not
 // grow from the first thousand actions to the last.
-#include "error_report.h"
+#include "window/error_report.h"
 #include "morvane/number_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
-#include "unit1.h"
+#include "window/unit1.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The convergence chart window: opening it, following the list, hover texts,
 // saving as PNG and SVG and a failed save.
-#include "convergence_window.h"
+#include "chart/convergence_window.h"
 #include "window_fixture.h"
 
 #include <QAction>

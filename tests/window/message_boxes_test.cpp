@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Message boxes on an 800 x 600 screen: whatever the text, the box fits and
 // shows its beginning, "…" and its end; every character is shown.
-#include "error_report.h"
+#include "window/error_report.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // the same handlers), clear, the width nudge, and errors reaching the report.
 #include "window_fixture.h"
 
-#include "app_title.h"
+#include "common/app_title.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "error_report.h"
-#include "unit1.h"
+#include "window/error_report.h"
+#include "window/unit1.h"
 
 #include <QStringList>
 #include <QTest>

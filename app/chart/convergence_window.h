@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "convergence_chart.h"
+#include "chart/convergence_chart.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The module that carries QtSvg; see svg_writer.h.
-#include "svg_writer.h"
+#include "chart/svg_writer.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "startup.h"
+#include "shell/startup.h"
 
-#include "error_report.h"
+#include "window/error_report.h"
 #include "morvane/sequence.h"
-#include "qt_hebrew.h"
-#include "startup_error.h"
-#include "unit1.h"
+#include "common/qt_hebrew.h"
+#include "shell/startup_error.h"
+#include "window/unit1.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "theme_registry.h"
+#include "shell/theme_registry.h"
 
 #include <QString>
 

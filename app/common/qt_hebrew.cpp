@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "qt_hebrew.h"
+#include "common/qt_hebrew.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

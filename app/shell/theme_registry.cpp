@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "theme_registry.h"
+#include "shell/theme_registry.h"
 
-#include "startup_error.h"
+#include "shell/startup_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "file_save.h"
+#include "common/file_save.h"
 
-#include "app_title.h"
-#include "qt_hebrew.h"
+#include "common/app_title.h"
+#include "common/qt_hebrew.h"
 
 #include <QCoreApplication>
 #include <QDir>

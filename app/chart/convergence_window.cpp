@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "convergence_window.h"
+#include "chart/convergence_window.h"
 
-#include "app_title.h"
-#include "file_save.h"
-#include "qt_hebrew.h"
-#include "svg_writer.h"
-#include "unit1.h"
+#include "common/app_title.h"
+#include "common/file_save.h"
+#include "common/qt_hebrew.h"
+#include "chart/svg_writer.h"
+#include "window/unit1.h"
 
 #include <QApplication>
 #include <QBuffer>

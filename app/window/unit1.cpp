@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "unit1.h"
+#include "window/unit1.h"
 
-#include "convergence_window.h"
-#include "error_report.h"
-#include "field_history.h"
-#include "file_save.h"
-#include "key_filter.h"
+#include "chart/convergence_window.h"
+#include "window/error_report.h"
+#include "window/field_history.h"
+#include "common/file_save.h"
+#include "window/key_filter.h"
 #include "morvane/decimal_separator.h"
 #include "morvane/table_text.h"
 

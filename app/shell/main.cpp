@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "startup.h"
+#include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
     return Morvane(argc, argv);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "field_history.h"
+#include "window/field_history.h"
 
 #include <QLineEdit>
 

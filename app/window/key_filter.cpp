@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "key_filter.h"
+#include "window/key_filter.h"
 
 #include <QAction>
 #include <QContextMenuEvent>

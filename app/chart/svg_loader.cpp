@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "svg_writer.h"
+#include "chart/svg_writer.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

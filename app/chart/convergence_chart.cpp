@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "convergence_chart.h"
+#include "chart/convergence_chart.h"
 
 #include "morvane/number_text.h"
-#include "qt_hebrew.h"
+#include "common/qt_hebrew.h"
 
 #include <QHelpEvent>
 #include <QPainter>

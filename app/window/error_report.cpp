@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "error_report.h"
+#include "window/error_report.h"
 
-#include "app_title.h"
+#include "common/app_title.h"
 #include "morvane/number_text.h"
 
 #include <QCoreApplication>

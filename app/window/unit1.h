@@ -2,7 +2,7 @@
 #pragma once
 
 #include "morvane/sequence.h"
-#include "result_list_view.h"
+#include "list/result_list_view.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "result_list_view.h"
+#include "list/result_list_view.h"
 
 #include "morvane/table_text.h"
 

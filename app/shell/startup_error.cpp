@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "startup_error.h"
+#include "shell/startup_error.h"
 
 #include "morvane/number_text.h"
 
