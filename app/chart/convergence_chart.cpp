@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chart/convergence_chart.h"
 
-#include "morvane/number_text.h"
+#include "chart/chart_tips.h"
+#include "common/kind_captions.h"
 #include "common/qt_hebrew.h"
 
 #include <QHelpEvent>
@@ -25,11 +26,6 @@ const std::array<QColor, 6> kindColours = {QColor(0xD5, 0x5E, 0x00), QColor(0x00
                                            QColor(0x00, 0x9E, 0x73), QColor(0xCC, 0x79, 0xA7),
                                            QColor(0xE6, 0x9F, 0x00), QColor(0x56, 0xB4, 0xE9)};
 
-// The sequence menu's order, which the legend follows from the right.
-constexpr std::array<TSequenceKind, 6> menuOrder = {morvane::skRoot2, morvane::skRoot3,
-                                                    morvane::skRoot4, morvane::skRoot5,
-                                                    morvane::skRoot6, morvane::skPhi};
-
 QColor faint(QColor colour) {
     colour.setAlpha(115);
     return colour;
@@ -44,41 +40,7 @@ int tickStep(double pixelsPerUnit, double minSpacing) {
                 return factor * power;
 }
 
-QString endText(const QString& caption, const ConvergenceSeries& series) {
-    const QString row = isolated(QString::number(series.endK));
-    switch (series.end) {
-    case SeriesEnd::RowCap:
-        return caption +
-               QStringLiteral("\nשורה %1 היא תקרת השורות: השורה הוסרה והרצף נעצר כאן.").arg(row);
-    case SeriesEnd::NegativeTerm:
-        return caption +
-               QStringLiteral("\nהאיבר של שורה %1 גלש לערך שלילי: השורה הוסרה והרצף נעצר כאן.")
-                   .arg(row);
-    case SeriesEnd::DivisionError:
-        return caption +
-               QStringLiteral("\nהחישוב של שורה %1 נכשל: %2")
-                   .arg(row,
-                        isolated(QString::fromStdString(morvane::errorReportText(series.message))));
-    case SeriesEnd::ConvertError:
-        break;
-    }
-    return caption + QStringLiteral("\n%1").arg(isolated(
-                         QString::fromStdString(morvane::errorReportText(series.message))));
-}
-
 } // namespace
-
-ChartData ChartData::compute(TSequenceKind current, const QString& first, const QString& second,
-                             char32_t decimalSeparator) {
-    ChartData data{current, first, second, decimalSeparator, {}};
-    const QByteArray firstText = first.toUtf8();
-    const QByteArray secondText = second.toUtf8();
-    for (TSequenceKind kind : morvane::allSequenceKinds)
-        data.series.push_back(morvane::convergenceSeries(
-            kind, {firstText.constData(), std::size_t(firstText.size())},
-            {secondText.constData(), std::size_t(secondText.size())}, decimalSeparator));
-    return data;
-}
 
 // The plot's place in an area and its scales.
 struct ConvergenceChart::Frame {
@@ -91,10 +53,15 @@ struct ConvergenceChart::Frame {
     double y(double decimals) const {
         return plot.bottom() - decimals / maxDecimals * plot.height();
     }
+    // Where a series' end marker stands: at its end row, level with its
+    // last point.
+    QPointF endMarker(const ConvergenceSeries& series) const {
+        const int lastDecimals = series.points.empty() ? 0 : series.points.back().correctDecimals;
+        return {x(series.endK), y(lastDecimals)};
+    }
 };
 
-ConvergenceChart::ConvergenceChart(Captions captions, QWidget* parent)
-    : QWidget(parent), captions_(std::move(captions)) {
+ConvergenceChart::ConvergenceChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("convergenceChart"));
     setMouseTracking(true);
     setMinimumSize(480, 320);
@@ -160,7 +127,7 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
                   QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   ברשימה: %4")
                       .arg(isolated(data_->first), isolated(data_->second),
                            isolated(QString::fromUcs4(&data_->decimalSeparator, 1)),
-                           captions_.at(std::size_t(data_->current))));
+                           kindCaption(data_->current)));
     } else {
         drawRight(headerLine, QStringLiteral("הרשימה ריקה: בחרו רצף בתפריט \"מצע איברים\"."));
     }
@@ -209,12 +176,8 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
         Qt::AlignCenter, QStringLiteral("ספרות עשרוניות נכונות"));
     painter.restore();
 
-    if (data_) {
-        for (const ConvergenceSeries& series : data_->series)
-            if (series.kind != data_->current)
-                paintSeries(painter, frame, series);
-        paintSeries(painter, frame, data_->series.at(std::size_t(data_->current)));
-    }
+    for (const ConvergenceSeries* series : seriesInDrawingOrder())
+        paintSeries(painter, frame, *series);
     paintLegend(painter, frame);
     painter.restore();
 }
@@ -241,8 +204,7 @@ void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
         return;
     // The end marker: a triangle pointing down for a wrapped term, a bar for
     // the row cap, a cross for a failed division.
-    const int lastDecimals = series.points.empty() ? 0 : series.points.back().correctDecimals;
-    const QPointF at(frame.x(series.endK), frame.y(lastDecimals));
+    const QPointF at = frame.endMarker(series);
     const double r = bold ? 7.0 : 5.0;
     painter.setPen(QPen(colour, bold ? 2.5 : 1.5));
     painter.setBrush(Qt::NoBrush);
@@ -270,9 +232,10 @@ void ConvergenceChart::paintLegend(QPainter& painter, const Frame& frame) const 
     const QFontMetricsF boldMetrics(boldFont);
     const double sample = 26;
     double right = frame.legend.right();
-    for (TSequenceKind kind : menuOrder) {
+    for (const KindCaption& item : kindsInMenuOrder) {
+        const TSequenceKind kind = item.kind;
         const bool bold = data_ && data_->current == kind;
-        const QString& caption = captions_.at(std::size_t(kind));
+        const QString caption = QString::fromUtf16(item.caption);
         const QColor full = kindColours.at(std::size_t(kind));
         const double y = frame.legend.center().y();
         painter.setPen(QPen(bold || !data_ ? full : faint(full), bold ? 3.0 : 1.5));
@@ -294,36 +257,37 @@ QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size)
     const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
     double nearest = hitRadius;
     QString text;
-    // The current run's series comes last, so it wins a tie.
-    std::vector<const ConvergenceSeries*> order;
-    for (const ConvergenceSeries& series : data_->series)
-        if (series.kind != data_->current)
-            order.push_back(&series);
-    order.push_back(&data_->series.at(std::size_t(data_->current)));
-    for (const ConvergenceSeries* series : order) {
-        const QString& caption = captions_.at(std::size_t(series->kind));
+    for (const ConvergenceSeries* series : seriesInDrawingOrder()) {
+        const QString caption = kindCaption(series->kind);
         for (const morvane::ConvergencePoint& point : series->points) {
             const QPointF at(frame.x(point.k), frame.y(point.correctDecimals));
             const double distance = QLineF(at, position).length();
             if (distance <= nearest) {
                 nearest = distance;
-                text = caption + QStringLiteral("\nשורה %1\nיחס: %2\nספרות עשרוניות נכונות: %3")
-                                     .arg(isolated(QString::number(point.k)),
-                                          isolated(QString::fromStdString(point.ratioText)),
-                                          QString::number(point.correctDecimals));
+                text = pointTip(caption, point);
             }
         }
         if (series->end == SeriesEnd::ConvertError)
             continue;
-        const int lastDecimals = series->points.empty() ? 0 : series->points.back().correctDecimals;
-        const QPointF at(frame.x(series->endK), frame.y(lastDecimals));
+        const QPointF at = frame.endMarker(*series);
         const double distance = QLineF(at, position).length();
         if (distance <= nearest) {
             nearest = distance;
-            text = endText(caption, *series);
+            text = endTip(caption, *series);
         }
     }
     return text;
+}
+
+std::vector<const ConvergenceSeries*> ConvergenceChart::seriesInDrawingOrder() const {
+    std::vector<const ConvergenceSeries*> order;
+    if (!data_)
+        return order;
+    for (const ConvergenceSeries& series : data_->series)
+        if (series.kind != data_->current)
+            order.push_back(&series);
+    order.push_back(&data_->series.at(std::size_t(data_->current)));
+    return order;
 }
 
 void ConvergenceChart::paintEvent(QPaintEvent*) {

@@ -1,29 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "morvane/convergence.h"
+#include "chart/chart_data.h"
 
 #include <QString>
 #include <QWidget>
 
-#include <array>
 #include <optional>
 #include <vector>
 
 class QPainter;
-
-// What the chart shows: the six kinds' series from the start values of the
-// list's run, one of them the run itself, and the list's decimal separator.
-struct ChartData {
-    morvane::TSequenceKind current = morvane::skPhi;
-    QString first;
-    QString second;
-    char32_t decimalSeparator = U'.';
-    std::vector<morvane::ConvergenceSeries> series; // one per kind, in kind order
-
-    static ChartData compute(morvane::TSequenceKind current, const QString& first,
-                             const QString& second, char32_t decimalSeparator);
-};
 
 // Correct decimals against the row, drawn with QPainter: the current run bold,
 // the other kinds faint, a marker where each series ends, the legend in the
@@ -32,9 +18,7 @@ struct ChartData {
 class ConvergenceChart : public QWidget {
     Q_OBJECT
   public:
-    using Captions = std::array<QString, 6>; // in kind order
-
-    explicit ConvergenceChart(Captions captions, QWidget* parent = nullptr);
+    explicit ConvergenceChart(QWidget* parent = nullptr);
 
     void setData(std::optional<ChartData> data);
     const std::optional<ChartData>& data() const { return data_; }
@@ -59,7 +43,9 @@ class ConvergenceChart : public QWidget {
     void paintSeries(QPainter& painter, const Frame& frame,
                      const morvane::ConvergenceSeries& series) const;
     void paintLegend(QPainter& painter, const Frame& frame) const;
+    // The series with the current run's last: drawn over the others, and
+    // the one whose point wins a tie under the mouse.
+    std::vector<const morvane::ConvergenceSeries*> seriesInDrawingOrder() const;
 
-    Captions captions_;
     std::optional<ChartData> data_;
 };

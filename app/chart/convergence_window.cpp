@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "chart/convergence_window.h"
 
+#include "chart/svg_writer.h"
 #include "common/app_title.h"
 #include "common/file_save.h"
 #include "common/qt_hebrew.h"
-#include "chart/svg_writer.h"
-#include "window/unit1.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -19,7 +18,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-ConvergenceWindow::ConvergenceWindow(TForm1& form) : QWidget(&form, Qt::Window), form_(form) {
+ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("convergenceWindow"));
     setWindowTitle(QStringLiteral("גרף התכנסות"));
     setLayoutDirection(Qt::RightToLeft);
@@ -27,11 +26,8 @@ ConvergenceWindow::ConvergenceWindow(TForm1& form) : QWidget(&form, Qt::Window),
     // Closing hides it; it stays the one chart window of the main window.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    // The legend uses the sequence menu's own captions.
-    chart_ = new ConvergenceChart({form.N4->text(), form.N21->text(), form.N31->text(),
-                                   form.N41->text(), form.N51->text(), form.N61->text()},
-                                  this);
-    chart_->setFont(form.font());
+    chart_ = new ConvergenceChart(this);
+    chart_->setFont(owner->font());
 
     const auto makeButton = [this](const char* name, const QString& caption, auto slot) {
         auto* button = new QPushButton(caption, this);
@@ -53,25 +49,25 @@ ConvergenceWindow::ConvergenceWindow(TForm1& form) : QWidget(&form, Qt::Window),
     layout->addLayout(buttons);
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+}
 
-    connect(&form, &TForm1::resultsChanged, this, [this] {
-        if (isVisible())
-            follow();
-    });
+void ConvergenceWindow::follow(const std::optional<ListedRun>& run) {
+    listedRun_ = run;
+    if (isVisible())
+        showListedRun();
 }
 
 void ConvergenceWindow::showEvent(QShowEvent* event) {
-    follow();
+    showListedRun();
     QWidget::showEvent(event);
 }
 
-void ConvergenceWindow::follow() {
-    const std::optional<TForm1::ListedRun>& run = form_.listedRun();
-    if (!run)
+void ConvergenceWindow::showListedRun() {
+    if (!listedRun_)
         chart_->setData(std::nullopt);
     else
-        chart_->setData(
-            ChartData::compute(run->kind, run->first, run->second, run->decimalSeparator));
+        chart_->setData(ChartData::compute(listedRun_->kind, listedRun_->first, listedRun_->second,
+                                           listedRun_->decimalSeparator));
 }
 
 QImage ConvergenceWindow::image() const {
@@ -132,16 +128,4 @@ std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
     box->setTextFormat(Qt::PlainText);
     box->setLayoutDirection(Qt::RightToLeft);
     return box;
-}
-
-ConvergenceWindow* openConvergenceChart(TForm1& form) {
-    auto* window = form.findChild<ConvergenceWindow*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!window) {
-        window = new ConvergenceWindow(form);
-        window->resize(window->sizeHint());
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/convergence_chart.h"
+#include "common/listed_run.h"
 
 #include <QString>
 #include <QWidget>
@@ -11,21 +12,24 @@
 #include <variant>
 
 class QMessageBox;
-class TForm1;
 
 // The chart window: owned by the main window but a window of its own,
-// non-modal, right to left. It follows the list after every run and clear,
-// copies the chart to the clipboard and saves it as PNG or SVG.
+// non-modal, right to left, in the owner's font. It follows the list after
+// every run and clear, copies the chart to the clipboard and saves it as PNG
+// or SVG.
 class ConvergenceWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit ConvergenceWindow(TForm1& form);
+    explicit ConvergenceWindow(QWidget* owner);
 
     ConvergenceChart* chart() const { return chart_; }
 
-    // Re-reads the run the list shows; done on every show and, while shown,
-    // after every run and clear.
-    void follow();
+  public slots:
+    // The run the list shows now, none after a clear. The chart is computed
+    // for it while the window is shown, else on the next show.
+    void follow(const std::optional<ListedRun>& run);
+
+  public:
     void copyImage() const;
     // Write the chart through a QSaveFile; the reason when that failed.
     std::optional<QString> savePng(const QString& path) const;
@@ -39,16 +43,14 @@ class ConvergenceWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void showListedRun();
     void saveAs(const QString& format);
 
-    TForm1& form_;
     ConvergenceChart* chart_;
+    std::optional<ListedRun> listedRun_;
 };
 
 // The message box that reports a failed save, naming the file and the reason;
 // not yet shown.
 std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
                                             const QString& reason);
-
-// Shows the one chart window of the main window, making it first when needed.
-ConvergenceWindow* openConvergenceChart(TForm1& form);

@@ -2,7 +2,11 @@
 #include "common/qt_hebrew.h"
 
 #include <QCoreApplication>
+#include <QGlyphRun>
+#include <QHash>
 #include <QLibraryInfo>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QTranslator>
 
 bool loadQtHebrew(QCoreApplication& application) {
@@ -16,4 +20,40 @@ bool loadQtHebrew(QCoreApplication& application) {
     // left. The style sheet's menus draw their items by that direction, not
     // their own, so the English-only boxes set left to right themselves.
     return QCoreApplication::installTranslator(translator);
+}
+
+namespace {
+
+// The family that draws a font's Hebrew letters: where the named face is not
+// installed, the substitute fontconfig picks for Hebrew. Empty if none does.
+QString hebrewFamily(const QFont& font) {
+    QTextLayout layout(QStringLiteral("א"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.isEmpty() ? QString() : runs.constFirst().rawFont().familyName();
+}
+
+} // namespace
+
+// The window's faces are not on Linux. Naming them still lets fontconfig pick
+// its substitute for Hebrew; the family is never left empty, since an empty
+// one resolves to a symbol font that draws digits as dingbats. Each name is
+// looked up once, for Hebrew, and every font of that name asks for the family
+// found: for a name that is not installed Qt runs fontconfig's sorted fallback
+// search once per script the text uses (Common and Hebrew here), while an
+// installed family is matched at once for every script.
+QFont faceFont(const QString& family, int pixelHeight, bool bold) {
+    static QHash<QString, QString> substitutes;
+    QFont font(family);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    auto substitute = substitutes.constFind(family);
+    if (substitute == substitutes.cend()) {
+        const QString found = hebrewFamily(font);
+        substitute = substitutes.insert(family, found.isEmpty() ? family : found);
+    }
+    font.setFamily(*substitute);
+    return font;
 }

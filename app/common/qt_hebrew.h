@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <QFont>
 #include <QString>
 
 class QCoreApplication;
@@ -18,3 +19,8 @@ bool loadQtHebrew(QCoreApplication& application);
 inline QString isolated(const QString& text) {
     return QChar(0x2066) + text + QChar(0x2069);
 }
+
+// A font of the named face at a pixel height. The window's faces are not on
+// Linux: the font asks for the family fontconfig substitutes for Hebrew, and
+// never for an empty one.
+QFont faceFont(const QString& family, int pixelHeight, bool bold = false);

@@ -3,7 +3,6 @@
 
 #include "morvane/result_list.h"
 
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <string>
@@ -42,24 +41,6 @@ class ListViewItems : public morvane::ResultList {
     int updateCount_ = 0;
     // Rows added since the bracket opened, after the list's own rows.
     QList<QTreeWidgetItem*> pending_;
-};
-
-// Draws the number cells (ratio, term, formula) as left-to-right runs against
-// the right edge, so that "-5" and "1+-1" read as written in the right-to-left
-// list.
-class NumberCellDelegate : public QStyledItemDelegate {
-    Q_OBJECT
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-    // Lays each cell's text out once: drawn as laid out when it fits, cut
-    // short with "…" only when it overflows.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
-    // A cell cut short with "…" shows its whole text as a tooltip.
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
 };
 
 // The results list: a report-style list with an empty zero-width first column,

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "shell/startup.h"
 
-#include "window/error_report.h"
-#include "morvane/sequence.h"
 #include "common/qt_hebrew.h"
+#include "morvane/sequence.h"
 #include "shell/startup_error.h"
+#include "window/error_report.h"
 #include "window/unit1.h"
 
 #include <QApplication>

@@ -1,40 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "window/unit1.h"
 
-#include "chart/convergence_window.h"
+#include "common/kind_captions.h"
+#include "common/qt_hebrew.h"
+#include "morvane/decimal_separator.h"
 #include "window/error_report.h"
 #include "window/field_history.h"
-#include "common/file_save.h"
 #include "window/key_filter.h"
-#include "morvane/decimal_separator.h"
-#include "morvane/table_text.h"
+#include "window/named.h"
+#include "window/run_commands.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QFrame>
-#include <QGlyphRun>
-#include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRawFont>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QStandardPaths>
-#include <QTextLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
-#include <iterator>
 #include <limits>
 
 TForm1* Form1 = nullptr;
@@ -60,83 +49,6 @@ constexpr int topBarHeight = 25;
 constexpr int bottomBarHeight = 50;
 constexpr int fieldWidth = 100;
 constexpr int fieldHeight = 23;
-
-// The family that draws a font's Hebrew letters: where the named face is not
-// installed, the substitute fontconfig picks for Hebrew. Empty if none does.
-QString hebrewFamily(const QFont& font) {
-    QTextLayout layout(QStringLiteral("א"), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.isEmpty() ? QString() : runs.constFirst().rawFont().familyName();
-}
-
-// The window's faces are not on Linux. Naming them still lets fontconfig pick
-// its substitute for Hebrew; the family is never left empty, since an empty
-// one resolves to a symbol font that draws digits as dingbats. Each name is
-// looked up once, for Hebrew, and every font of that name asks for the family
-// found: for a name that is not installed Qt runs fontconfig's sorted fallback
-// search once per script the text uses (Common and Hebrew here), while an
-// installed family is matched at once for every script.
-QFont faceFont(const QString& family, int pixelHeight, bool bold = false) {
-    static QHash<QString, QString> substitutes;
-    QFont font(family);
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    auto substitute = substitutes.constFind(family);
-    if (substitute == substitutes.cend()) {
-        const QString found = hebrewFamily(font);
-        substitute = substitutes.insert(family, found.isEmpty() ? family : found);
-    }
-    font.setFamily(*substitute);
-    return font;
-}
-
-template <typename Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-// The six run commands in the order of their menu, which is also the order in
-// which the hidden buttons stack from the right edge. Each handler serves one
-// menu item and one hidden button; the handler numbers do not follow the
-// roots.
-struct RunCommand {
-    morvane::TSequenceKind kind;
-    void (TForm1::*handler)(QObject*);
-    QAction* TForm1::*item;
-    const char* itemName;
-    const char16_t* itemCaption;
-    QToolButton* TForm1::*button;
-    const char* buttonName;
-    const char16_t* buttonCaption;
-};
-
-// clang-format off
-constexpr RunCommand runCommands[] = {
-    {morvane::skRoot2, &TForm1::SpeedButton2Click, &TForm1::N21, "N21", u"שורש 2 (פל)",
-     &TForm1::SpeedButton2, "SpeedButton2", u"מצע איברים (פל :שורש 2)"},
-    {morvane::skRoot3, &TForm1::SpeedButton3Click, &TForm1::N31, "N31", u"שורש 3",
-     &TForm1::SpeedButton3, "SpeedButton3", u"מצע איברים (שורש 3)"},
-    {morvane::skRoot4, &TForm1::SpeedButton5Click, &TForm1::N41, "N41", u"שורש 4 (בינארי)",
-     &TForm1::SpeedButton5, "SpeedButton5", u"מצע איברים (שורש 4:בינארי)"},
-    {morvane::skRoot5, &TForm1::SpeedButton6Click, &TForm1::N51, "N51", u"שורש 5",
-     &TForm1::SpeedButton6, "SpeedButton6", u"מצע איברים (שורש 5)"},
-    {morvane::skRoot6, &TForm1::SpeedButton4Click, &TForm1::N61, "N61", u"שורש 6",
-     &TForm1::SpeedButton4, "SpeedButton4", u"מצע איברים (שורש 6)"},
-    {morvane::skPhi,   &TForm1::SpeedButton1Click, &TForm1::N4,  "N4",  u"פי (פיבונאצי)",
-     &TForm1::SpeedButton1, "SpeedButton1", u"מצע איברים (פיבונצ'י - פי)"},
-};
-// clang-format on
-
-morvane::TSequenceKind kindOf(void (TForm1::*handler)(QObject*)) {
-    const auto* command =
-        std::find_if(std::begin(runCommands), std::end(runCommands),
-                     [handler](const RunCommand& c) { return c.handler == handler; });
-    Q_ASSERT(command != std::end(runCommands));
-    return command->kind;
-}
 
 } // namespace
 
@@ -223,7 +135,8 @@ void TForm1::buildBottomBar() {
         button->hide();
         return button;
     };
-    for (const RunCommand& command : runCommands) {
+    for (const KindCaption& kind : kindsInMenuOrder) {
+        const RunCommand& command = runCommand(kind.kind);
         QToolButton* button =
             makeButton(command.buttonName, QString::fromUtf16(command.buttonCaption));
         this->*command.button = button;
@@ -238,9 +151,9 @@ void TForm1::buildMenu() {
     N2 = named(N1->addAction(QStringLiteral("נקה תוצאות")), "N2");
     N3 = named(MainMenu1->addMenu(QStringLiteral("מצע איברים")), "N3");
     bind(N2, &TForm1::N2Click);
-    for (const RunCommand& command : runCommands) {
-        QAction* item =
-            named(N3->addAction(QString::fromUtf16(command.itemCaption)), command.itemName);
+    for (const KindCaption& kind : kindsInMenuOrder) {
+        const RunCommand& command = runCommand(kind.kind);
+        QAction* item = named(N3->addAction(QString::fromUtf16(kind.caption)), command.itemName);
         this->*command.item = item;
         bind(item, command.handler);
     }
@@ -260,106 +173,6 @@ void TForm1::buildMenu() {
             tapAlt(MainMenu1, this);
         MainMenu1->setActiveAction(N1->menuAction());
     });
-}
-
-// Beyond the two menus: the chart window, opened from the list's context menu
-// or by its shortcut anywhere in the window. Nothing of the chart is built
-// before the first time.
-void TForm1::buildConvergenceChartAction() {
-    convergenceChartAction =
-        named(new QAction(QStringLiteral("גרף התכנסות"), this), "convergenceChartAction");
-    convergenceChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    convergenceChartAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(convergenceChartAction);
-    connect(convergenceChartAction, &QAction::triggered, this,
-            [this] { openConvergenceChart(*this); });
-}
-
-void TForm1::buildListMenu() {
-    const auto makeAction = [this](const char* name, const QString& text,
-                                   const QList<QKeySequence>& keys) {
-        auto* action = named(new QAction(text, FLV), name);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        FLV->addAction(action);
-        return action;
-    };
-    copyRows =
-        makeAction("copyRows", QStringLiteral("העתק"),
-                   {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
-    selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {});
-    connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
-    connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
-    connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
-
-    listMenu_ = named(new QMenu(FLV), "listContextMenu");
-    // A pop-up is a window of its own: it does not inherit the direction.
-    listMenu_->setLayoutDirection(Qt::RightToLeft);
-    listMenu_->addActions({copyRows, selectAllRows, saveCsv, convergenceChartAction});
-
-    // Right click and the Menu key; Shift+F10 as on other desktops.
-    FLV->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FLV, &QWidget::customContextMenuRequested, this, &TForm1::showListMenu);
-    auto* keyboardMenu = new QAction(FLV);
-    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
-    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    FLV->addAction(keyboardMenu);
-    connect(keyboardMenu, &QAction::triggered, this, [this] {
-        const QRect current = FLV->visualItemRect(FLV->currentItem());
-        showListMenu(current.isValid() ? current.center() : FLV->viewport()->rect().center());
-    });
-
-    connect(FLV, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateListActions);
-    // Rows change only inside the update bracket: once per run or clear.
-    connect(FLV, &ResultListView::updatesEnded, this, &TForm1::updateListActions);
-    updateListActions();
-}
-
-void TForm1::updateListActions() {
-    const bool hasRows = FLV->topLevelItemCount() > 0;
-    copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
-    selectAllRows->setEnabled(hasRows);
-    saveCsv->setEnabled(hasRows);
-}
-
-void TForm1::showListMenu(const QPoint& viewportPos) {
-    updateListActions();
-    listMenu_->popup(FLV->viewport()->mapToGlobal(viewportPos));
-}
-
-void TForm1::copySelectedRows() {
-    const std::string text = morvane::tableText(FLV->rowCells(ResultListView::Rows::Selected),
-                                                morvane::TableFormat::TabSeparated);
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-}
-
-QString TForm1::suggestedCsvName() const {
-    // Characters that file names or shells handle badly become "_".
-    static const QRegularExpression unsafe(QStringLiteral("[^0-9A-Za-z$+-]"));
-    const ListedRun run = listedRun_.value_or(ListedRun{morvane::skPhi, {}, {}, U'.'});
-    QString first = run.first;
-    QString second = run.second;
-    return QStringLiteral("morvane-%1-%2-%3.csv")
-        .arg(QString::fromUtf8(morvane::kindName(run.kind).data()),
-             first.replace(unsafe, QStringLiteral("_")),
-             second.replace(unsafe, QStringLiteral("_")));
-}
-
-bool TForm1::saveCsvTo(const QString& fileName) {
-    const std::string text =
-        morvane::tableText(FLV->rowCells(ResultListView::Rows::All), morvane::TableFormat::Csv);
-    return saveFile(this, fileName, QByteArray::fromStdString(text));
-}
-
-void TForm1::saveCsvAs() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("שמירת התוצאות כ-CSV"), QDir(folder).filePath(suggestedCsvName()),
-        QStringLiteral("CSV (*.csv)"));
-    if (!fileName.isEmpty())
-        saveCsvTo(fileName);
 }
 
 void TForm1::bind(QAction* item, Handler handler) {

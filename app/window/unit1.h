@@ -1,8 +1,26 @@
 // SPDX-License-Identifier: MIT
+// The main window, TForm1. Its controls and handlers keep the names of the
+// window's design, which read oddly out of it:
+//   Form1            the one main window (global), set at start-up.
+//   Panel3           the client area under the menu bar: top bar, list, bottom bar.
+//   Panel4           the top bar: Label1 "התחל רצף:", then Edit2, then Edit1,
+//                    read from the right; Edit1 holds the first start value.
+//   Panel1           the bottom bar: the rights notice; SpeedButton1-6 stand
+//                    in it hidden, each sharing its handler with a menu item.
+//   FLV              the results list (ResultListView).
+//   MainMenu1        the menu bar; N1 "פעולות" with N2 "נקה תוצאות";
+//                    N3 "מצע איברים" with N21, N31, N41, N51, N61 and N4 (phi).
+//   SpeedButtonNClick  the run handlers; N does not follow the roots
+//                    (window/run_commands says which runs which).
+//   Edit2KeyPress    the character filter of both start fields.
+//   FormShow         the geometry applied as the window is first shown.
+//   N2Click          clears the list.
+//   AV               the engine's term store, filled by each run.
 #pragma once
 
-#include "morvane/sequence.h"
+#include "common/listed_run.h"
 #include "list/result_list_view.h"
+#include "morvane/sequence.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -72,12 +90,6 @@ class TForm1 : public QMainWindow {
 
     // The run whose rows the list shows: none at start and after a clear. A
     // run that failed on a start text leaves the list, and this, as they were.
-    struct ListedRun {
-        morvane::TSequenceKind kind;
-        QString first;
-        QString second;
-        char32_t decimalSeparator;
-    };
     const std::optional<ListedRun>& listedRun() const { return listedRun_; }
 
   signals:
@@ -110,9 +122,13 @@ class TForm1 : public QMainWindow {
     void bind(QToolButton* button, Handler handler);
     void runSequence(morvane::TSequenceKind kind);
     void readDecimalSeparator();
-    void buildConvergenceChartAction();
-    void buildListMenu();
     void placeFrameOnFirstRestore();
+
+    // The results out of the window (window/results_out.cpp): the list's
+    // context menu, copy, CSV and the chart.
+    void buildConvergenceChartAction();
+    void openConvergenceChart();
+    void buildListMenu();
     void updateListActions();
     void showListMenu(const QPoint& viewportPos);
     void copySelectedRows();

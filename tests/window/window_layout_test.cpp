@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window's component tree, captions, fonts and geometry.
+#include "list/number_cell_delegate.h"
 #include "window_fixture.h"
 
 #include <QAction>

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "chart/chart_tips.h"
+
+#include "common/qt_hebrew.h"
+#include "morvane/number_text.h"
+
+using morvane::SeriesEnd;
+
+QString pointTip(const QString& caption, const morvane::ConvergencePoint& point) {
+    return caption + QStringLiteral("\nשורה %1\nיחס: %2\nספרות עשרוניות נכונות: %3")
+                         .arg(isolated(QString::number(point.k)),
+                              isolated(QString::fromStdString(point.ratioText)),
+                              QString::number(point.correctDecimals));
+}
+
+QString endTip(const QString& caption, const morvane::ConvergenceSeries& series) {
+    const QString row = isolated(QString::number(series.endK));
+    switch (series.end) {
+    case SeriesEnd::RowCap:
+        return caption +
+               QStringLiteral("\nשורה %1 היא תקרת השורות: השורה הוסרה והרצף נעצר כאן.").arg(row);
+    case SeriesEnd::NegativeTerm:
+        return caption +
+               QStringLiteral("\nהאיבר של שורה %1 גלש לערך שלילי: השורה הוסרה והרצף נעצר כאן.")
+                   .arg(row);
+    case SeriesEnd::DivisionError:
+        return caption +
+               QStringLiteral("\nהחישוב של שורה %1 נכשל: %2")
+                   .arg(row,
+                        isolated(QString::fromStdString(morvane::errorReportText(series.message))));
+    case SeriesEnd::ConvertError:
+        break;
+    }
+    return caption + QStringLiteral("\n%1").arg(isolated(
+                         QString::fromStdString(morvane::errorReportText(series.message))));
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "morvane/convergence.h"
+
+#include <QString>
+
+// What resting the mouse on the chart says, under the kind's caption: of a
+// point, its row, ratio text and correct decimals; of an end marker, why the
+// series ends there.
+QString pointTip(const QString& caption, const morvane::ConvergencePoint& point);
+QString endTip(const QString& caption, const morvane::ConvergenceSeries& series);

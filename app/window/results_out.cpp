@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// The results out of the window: the list's context menu, copy, the CSV and
+// the convergence chart.
+#include "chart/convergence_window.h"
+#include "common/file_save.h"
+#include "morvane/table_text.h"
+#include "window/named.h"
+#include "window/unit1.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+// Beyond the two menus: the chart window, opened from the list's context menu
+// or by its shortcut anywhere in the window. Nothing of the chart is built
+// before the first time.
+void TForm1::buildConvergenceChartAction() {
+    convergenceChartAction =
+        named(new QAction(QStringLiteral("גרף התכנסות"), this), "convergenceChartAction");
+    convergenceChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    convergenceChartAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(convergenceChartAction);
+    connect(convergenceChartAction, &QAction::triggered, this, &TForm1::openConvergenceChart);
+}
+
+void TForm1::openConvergenceChart() {
+    auto* chart = findChild<ConvergenceWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!chart) {
+        chart = new ConvergenceWindow(this);
+        chart->follow(listedRun_);
+        connect(this, &TForm1::resultsChanged, chart, [this, chart] { chart->follow(listedRun_); });
+        chart->resize(chart->sizeHint());
+    }
+    chart->show();
+    chart->raise();
+    chart->activateWindow();
+}
+
+void TForm1::buildListMenu() {
+    const auto makeAction = [this](const char* name, const QString& text,
+                                   const QList<QKeySequence>& keys) {
+        auto* action = named(new QAction(text, FLV), name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        FLV->addAction(action);
+        return action;
+    };
+    copyRows =
+        makeAction("copyRows", QStringLiteral("העתק"),
+                   {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
+                               {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {});
+    connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
+    connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
+    connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
+
+    listMenu_ = named(new QMenu(FLV), "listContextMenu");
+    // A pop-up is a window of its own: it does not inherit the direction.
+    listMenu_->setLayoutDirection(Qt::RightToLeft);
+    listMenu_->addActions({copyRows, selectAllRows, saveCsv, convergenceChartAction});
+
+    // Right click and the Menu key; Shift+F10 as on other desktops.
+    FLV->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FLV, &QWidget::customContextMenuRequested, this, &TForm1::showListMenu);
+    auto* keyboardMenu = new QAction(FLV);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    FLV->addAction(keyboardMenu);
+    connect(keyboardMenu, &QAction::triggered, this, [this] {
+        const QRect current = FLV->visualItemRect(FLV->currentItem());
+        showListMenu(current.isValid() ? current.center() : FLV->viewport()->rect().center());
+    });
+
+    connect(FLV, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateListActions);
+    // Rows change only inside the update bracket: once per run or clear.
+    connect(FLV, &ResultListView::updatesEnded, this, &TForm1::updateListActions);
+    updateListActions();
+}
+
+void TForm1::updateListActions() {
+    const bool hasRows = FLV->topLevelItemCount() > 0;
+    copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
+    selectAllRows->setEnabled(hasRows);
+    saveCsv->setEnabled(hasRows);
+}
+
+void TForm1::showListMenu(const QPoint& viewportPos) {
+    updateListActions();
+    listMenu_->popup(FLV->viewport()->mapToGlobal(viewportPos));
+}
+
+void TForm1::copySelectedRows() {
+    const std::string text = morvane::tableText(FLV->rowCells(ResultListView::Rows::Selected),
+                                                morvane::TableFormat::TabSeparated);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+QString TForm1::suggestedCsvName() const {
+    // Characters that file names or shells handle badly become "_".
+    static const QRegularExpression unsafe(QStringLiteral("[^0-9A-Za-z$+-]"));
+    const ListedRun run = listedRun_.value_or(ListedRun{morvane::skPhi, {}, {}, U'.'});
+    QString first = run.first;
+    QString second = run.second;
+    return QStringLiteral("morvane-%1-%2-%3.csv")
+        .arg(QString::fromUtf8(morvane::kindName(run.kind).data()),
+             first.replace(unsafe, QStringLiteral("_")),
+             second.replace(unsafe, QStringLiteral("_")));
+}
+
+bool TForm1::saveCsvTo(const QString& fileName) {
+    const std::string text =
+        morvane::tableText(FLV->rowCells(ResultListView::Rows::All), morvane::TableFormat::Csv);
+    return saveFile(this, fileName, QByteArray::fromStdString(text));
+}
+
+void TForm1::saveCsvAs() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fileName = QFileDialog::getSaveFileName(
+        this, QStringLiteral("שמירת התוצאות כ-CSV"), QDir(folder).filePath(suggestedCsvName()),
+        QStringLiteral("CSV (*.csv)"));
+    if (!fileName.isEmpty())
+        saveCsvTo(fileName);
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "window/run_commands.h"
+
+#include "window/unit1.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// clang-format off
+constexpr RunCommand runCommands[] = {
+    {morvane::skRoot2, &TForm1::SpeedButton2Click, &TForm1::N21, "N21",
+     &TForm1::SpeedButton2, "SpeedButton2", u"מצע איברים (פל :שורש 2)"},
+    {morvane::skRoot3, &TForm1::SpeedButton3Click, &TForm1::N31, "N31",
+     &TForm1::SpeedButton3, "SpeedButton3", u"מצע איברים (שורש 3)"},
+    {morvane::skRoot4, &TForm1::SpeedButton5Click, &TForm1::N41, "N41",
+     &TForm1::SpeedButton5, "SpeedButton5", u"מצע איברים (שורש 4:בינארי)"},
+    {morvane::skRoot5, &TForm1::SpeedButton6Click, &TForm1::N51, "N51",
+     &TForm1::SpeedButton6, "SpeedButton6", u"מצע איברים (שורש 5)"},
+    {morvane::skRoot6, &TForm1::SpeedButton4Click, &TForm1::N61, "N61",
+     &TForm1::SpeedButton4, "SpeedButton4", u"מצע איברים (שורש 6)"},
+    {morvane::skPhi,   &TForm1::SpeedButton1Click, &TForm1::N4,  "N4",
+     &TForm1::SpeedButton1, "SpeedButton1", u"מצע איברים (פיבונצ'י - פי)"},
+};
+// clang-format on
+
+template <typename Match> const RunCommand& find(Match match) {
+    const auto* command = std::find_if(std::begin(runCommands), std::end(runCommands), match);
+    Q_ASSERT(command != std::end(runCommands));
+    return *command;
+}
+
+} // namespace
+
+const RunCommand& runCommand(morvane::TSequenceKind kind) {
+    return find([kind](const RunCommand& c) { return c.kind == kind; });
+}
+
+morvane::TSequenceKind kindOf(void (TForm1::*handler)(QObject*)) {
+    return find([handler](const RunCommand& c) { return c.handler == handler; }).kind;
+}

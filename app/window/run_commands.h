@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "morvane/sequence.h"
+
+class QAction;
+class QObject;
+class QToolButton;
+class TForm1;
+
+// A run command: the kind it runs, its handler, and the menu item and hidden
+// button that share that handler. The handler numbers do not follow the
+// roots. The menu and the buttons stand in the sequence menu's order
+// (kindsInMenuOrder), the items captioned as it says.
+struct RunCommand {
+    morvane::TSequenceKind kind;
+    void (TForm1::*handler)(QObject*);
+    QAction* TForm1::*item;
+    const char* itemName;
+    QToolButton* TForm1::*button;
+    const char* buttonName;
+    const char16_t* buttonCaption;
+};
+
+// The command that runs a kind.
+const RunCommand& runCommand(morvane::TSequenceKind kind);
+
+// The kind that a run handler runs.
+morvane::TSequenceKind kindOf(void (TForm1::*handler)(QObject*));
