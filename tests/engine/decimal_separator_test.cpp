@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/decimal_separator.h"
+#include "morvane/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,6 @@
 
 namespace morvane {
 
-// The one Unicode character that a UTF-8 text holds, or nothing when it holds
-// none, several, or bytes that are not UTF-8.
-std::optional<char32_t> singleCharacter(std::string_view utf8);
-
 // The one character of a UTF-8 text when it can serve as a decimal separator:
 // one that a reader can see and that cannot be taken for part of a number or
 // break a line or a cell. Refused: control characters, format characters
