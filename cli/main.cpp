@@ -138,8 +138,8 @@ int runConvergence(const Options& options, char32_t separator) {
                std::to_string(point.correctDecimals) + '\n';
     writeOut(out);
     finishOut();
-    if (!series.message.empty()) {
-        std::cerr << morvane::errorReportText(series.message) << '\n';
+    if (const std::string report = series.reportText(); !report.empty()) {
+        std::cerr << report << '\n';
         return 1;
     }
     return 0;
@@ -160,7 +160,7 @@ int main(int argc, char* argv[]) {
                                                          : morvane::TableFormat::TabSeparated));
     finishOut();
     if (error) {
-        std::cerr << morvane::errorReportText(error->message) << '\n';
+        std::cerr << error->reportText() << '\n';
         return 1;
     }
     return 0;

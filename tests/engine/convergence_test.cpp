@@ -160,6 +160,7 @@ TEST(ConvergenceSeriesEnd, FailuresSayWhereAndWhy) {
         EXPECT_EQ(series.end, c.end) << c.first << ", " << c.second;
         EXPECT_EQ(series.endK, c.endK) << c.first << ", " << c.second;
         EXPECT_EQ(series.message, c.message) << c.first << ", " << c.second;
+        EXPECT_EQ(series.reportText(), c.message.empty() ? "" : c.message + ".");
     }
 }
 

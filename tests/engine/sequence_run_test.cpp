@@ -75,6 +75,7 @@ TEST_P(SequenceRunFailure, ClosesTheBracketAndKeepsTheRows) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, c.error);
     EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(error->reportText(), std::string(c.message) + ".");
     EXPECT_EQ(list.rows(), c.rows);
     EXPECT_EQ(AV, c.terms);
     EXPECT_EQ(list.updateDepth(), 0);
@@ -148,6 +149,7 @@ TEST_P(SequenceRunBadStart, LeavesTheListAlone) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, RunErrorKind::EConvertError);
     EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(error->reportText(), std::string(c.message) + ".");
     EXPECT_EQ(list.rows(), before);
     EXPECT_EQ(list.redrawCount(), redraws);
     EXPECT_EQ(list.updateDepth(), 0);
