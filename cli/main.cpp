@@ -7,6 +7,7 @@
 #include "morvane/sequence.h"
 #include "morvane/table_text.h"
 #include "morvane/utf8.h"
+#include "morvane/version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -87,7 +88,10 @@ Options parseArguments(const std::vector<std::string_view>& args) {
             break;
         }
         if (arg == "--help" || arg == "--version") {
-            writeOut(arg == "--help" ? usageText : "morvane-table " MORVANE_VERSION "\n");
+            if (arg == "--help")
+                writeOut(usageText);
+            else
+                writeOut("morvane-table " + std::string(morvane::version) + "\n");
             finishOut();
             std::exit(0);
         }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The table tool end to end: arguments in, stdout, stderr and exit status out.
+#include "morvane/version.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -340,5 +342,5 @@ TEST(TableTool, HelpAndVersion) {
     EXPECT_EQ(help.out.rfind("Usage: morvane-table", 0), 0u);
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "morvane-table " MORVANE_VERSION "\n");
+    EXPECT_EQ(version.out, "morvane-table " + std::string(morvane::version) + "\n");
 }
