@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,7 @@ TEST(LimitConstants, AgreeWithPublishedDigits) {
 }
 
 struct DecimalsCase {
+    const char* name;
     TSequenceKind kind;
     std::string ratioText;
     int expected;
@@ -41,25 +43,27 @@ TEST_P(CorrectDecimals, CountsTheLeadingDecimalsThatAgree) {
     EXPECT_EQ(correctDecimals(GetParam().kind, GetParam().ratioText), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RatioTexts, CorrectDecimals,
-                         testing::Values(DecimalsCase{skPhi, "1.6180339887498948500", 16},
-                                         DecimalsCase{skPhi, "1.0000000000000000000", 0},
-                                         DecimalsCase{skPhi, "1.6000000000000000000", 1},
-                                         DecimalsCase{skRoot2, "2.4000000000000000000", 1},
-                                         DecimalsCase{skRoot2, "2.5000000000000000000", 0},
-                                         DecimalsCase{skRoot4, "2.0000000000000000000", 19},
-                                         DecimalsCase{skRoot6, "4.4494949494949495000", 4},
-                                         // Digits agree only from the integer part on.
-                                         DecimalsCase{skRoot4, "1.9999999999999999990", 0},
-                                         DecimalsCase{skPhi, "-1.6180339887498948500", 0},
-                                         DecimalsCase{skPhi, "11.6180339887498948500", 0},
-                                         DecimalsCase{skPhi, "9.22337203685478E18", 0},
-                                         // Any one-character separator, including a two-byte one.
-                                         DecimalsCase{skPhi, "1,6180339887498948500", 16},
-                                         DecimalsCase{skPhi,
-                                                      "1\xD9\xAB"
-                                                      "6180339887498948500",
-                                                      16}));
+INSTANTIATE_TEST_SUITE_P(
+    RatioTexts, CorrectDecimals,
+    testing::Values(DecimalsCase{"PhiLastRow", skPhi, "1.6180339887498948500", 16},
+                    DecimalsCase{"PhiFirstRow", skPhi, "1.0000000000000000000", 0},
+                    DecimalsCase{"PhiOneDecimal", skPhi, "1.6000000000000000000", 1},
+                    DecimalsCase{"Root2OneDecimal", skRoot2, "2.4000000000000000000", 1},
+                    DecimalsCase{"Root2NoneAgree", skRoot2, "2.5000000000000000000", 0},
+                    DecimalsCase{"Root4AllAgree", skRoot4, "2.0000000000000000000", 19},
+                    DecimalsCase{"Root6FourDecimals", skRoot6, "4.4494949494949495000", 4},
+                    // Digits agree only from the integer part on.
+                    DecimalsCase{"IntegerPartBelow", skRoot4, "1.9999999999999999990", 0},
+                    DecimalsCase{"MinusSign", skPhi, "-1.6180339887498948500", 0},
+                    DecimalsCase{"LongerIntegerPart", skPhi, "11.6180339887498948500", 0},
+                    DecimalsCase{"ExponentForm", skPhi, "9.22337203685478E18", 0},
+                    // Any one-character separator, including a two-byte one.
+                    DecimalsCase{"CommaSeparator", skPhi, "1,6180339887498948500", 16},
+                    DecimalsCase{"TwoByteSeparator", skPhi,
+                                 "1\xD9\xAB"
+                                 "6180339887498948500",
+                                 16}),
+    rowName);
 
 struct SeriesCase {
     TSequenceKind kind;
