@@ -17,8 +17,10 @@ Decoded firstCharacter(std::string_view utf8) {
         return {};
     const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(utf8[i]) & 0xFF; };
     const std::uint32_t lead = byte(0);
+    // A continuation byte starts no character; the leads C0 and C1 start
+    // only overlong forms, refused below with the others.
     const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
+                               : lead < 0xC0 ? 0
                                : lead < 0xE0 ? 2
                                : lead < 0xF0 ? 3
                                : lead < 0xF5 ? 4

@@ -79,6 +79,11 @@ TEST(RatioText, TinyValuesKeepOnlyNineteenDecimals) {
         {2, 3000000000, "0.0000000006666666667"},
         // Sixteen nines and a five: the carry runs out of the first digit.
         {20000000000000, 20000000000000001, "0.0010000000000000000"},
+        // From 10^-3 to 10^-2 seventeen of the 18 digits stay: the first ratio
+        // of a run from 1000 and -995, and two that round up.
+        {5, -995, "-0.0050251256281407035"},
+        {2, 300, "0.0066666666666666667"},
+        {1, 101, "0.0099009900990099010"},
     });
 }
 
