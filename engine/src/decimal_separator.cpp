@@ -41,6 +41,14 @@ bool isWideFormatCharacter(char32_t c) {
            c == 0x891 || c == 0x8E2 || c == 0x110BD || c == 0x110CD;
 }
 
+// The characters that show as blank space though the C library gives them a
+// width: the space separators (Unicode's Zs), the braille blank and the
+// Hangul fillers. The other White_Space characters have no width.
+bool isBlank(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x115F || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x2800 || c == 0x3000 || c == 0x3164 || c == 0xFFA0;
+}
+
 // Whether the C library gives the character no width in C.UTF-8: control
 // and format characters, combining marks, line and paragraph separators.
 bool hasNoWidth(char32_t c) {
@@ -59,7 +67,7 @@ bool hasNoWidth(char32_t c) {
 std::optional<char32_t> separatorCharacter(std::string_view utf8) {
     const std::optional<char32_t> c = singleCharacter(utf8);
     if (!c || *c == U'+' || *c == U'-' || isDecimalDigit(*c) || isWideFormatCharacter(*c) ||
-        hasNoWidth(*c))
+        isBlank(*c) || hasNoWidth(*c))
         return std::nullopt;
     return c;
 }

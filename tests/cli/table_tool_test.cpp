@@ -273,6 +273,20 @@ TEST(TableTool, DecimalSeparatorOption) {
         {"\U0001FBF9", nullptr},   // segmented nine, the last decimal digit
         {"\xC3", nullptr},         // cut short
         {"\xED\xA0\x80", nullptr}, // a surrogate
+        // Blanks, though the C library gives them a width.
+        {" ", nullptr},
+        {"\u00A0", nullptr}, // no-break space
+        {"\u1680", nullptr}, // ogham space mark
+        {"\u2000", nullptr}, // en quad, the first of the spaces of set widths
+        {"\u2003", nullptr}, // em space
+        {"\u200A", nullptr}, // hair space, the last of them
+        {"\u202F", nullptr}, // narrow no-break space
+        {"\u205F", nullptr}, // medium mathematical space
+        {"\u3000", nullptr}, // ideographic space
+        {"\u2800", nullptr}, // braille pattern blank
+        {"\u115F", nullptr}, // Hangul choseong filler
+        {"\u3164", nullptr}, // Hangul filler
+        {"\uFFA0", nullptr}, // halfwidth Hangul filler
     };
     for (const auto& c : cases) {
         const Outcome o =
