@@ -29,8 +29,9 @@ constexpr std::array<char32_t, 66> digitZeros = {
 
 bool isDecimalDigit(char32_t c) {
     // The last zero at or below c; c is a digit when it lies within nine of it.
-    const auto after = std::upper_bound(digitZeros.begin(), digitZeros.end(), c);
-    return after != digitZeros.begin() && c - *(after - 1) <= 9;
+    const auto zerosAtOrBelow = static_cast<std::size_t>(
+        std::upper_bound(digitZeros.begin(), digitZeros.end(), c) - digitZeros.begin());
+    return zerosAtOrBelow != 0 && c - digitZeros[zerosAtOrBelow - 1] <= 9;
 }
 
 // The format characters (Cf) to which the C library gives a width, so that
