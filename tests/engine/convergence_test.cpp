@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
 #include "row_name.h"
+#include "worked_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -67,10 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SeriesCase {
     TSequenceKind kind;
-    std::size_t points;
     std::vector<int> firstDecimals; // rows k = 2, 3, 4, 5
-    int lastK;
-    std::string lastRatio;
     int lastDecimals;
     SeriesEnd end;
     int endK;
@@ -78,18 +76,20 @@ struct SeriesCase {
 
 class WorkedSeries : public testing::TestWithParam<SeriesCase> {};
 
-// From the start values 0 and 1: the same rows the list gets, k = 2 on.
+// From the start values 0 and 1: a point for each row the list gets
+// (tests/support/worked_rows.h), k = 2 on.
 TEST_P(WorkedSeries, FromZeroAndOne) {
     const SeriesCase& c = GetParam();
     const ConvergenceSeries series = convergenceSeries(c.kind, "0", "1");
     EXPECT_EQ(series.kind, c.kind);
-    ASSERT_EQ(series.points.size(), c.points);
+    const int rows = workedRowCount(c.kind);
+    ASSERT_EQ(series.points.size(), static_cast<std::size_t>(rows));
     for (std::size_t i = 0; i < series.points.size(); ++i)
         EXPECT_EQ(series.points[i].k, static_cast<int>(i) + 2);
     for (std::size_t i = 0; i < c.firstDecimals.size(); ++i)
         EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "k = " << i + 2;
-    EXPECT_EQ(series.points.back().k, c.lastK);
-    EXPECT_EQ(series.points.back().ratioText, c.lastRatio);
+    EXPECT_EQ(series.points.back().k, rows + 1);
+    EXPECT_EQ(series.points.back().ratioText, workedRow(c.kind, rows + 1).ratio);
     EXPECT_EQ(series.points.back().correctDecimals, c.lastDecimals);
     EXPECT_EQ(series.end, c.end);
     EXPECT_EQ(series.endK, c.endK);
@@ -98,43 +98,12 @@ TEST_P(WorkedSeries, FromZeroAndOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, WorkedSeries,
-    testing::Values(
-        SeriesCase{
-            skPhi, 91, {0, 0, 0, 1}, 92, "1.6180339887498948500", 16, SeriesEnd::NegativeTerm, 93},
-        SeriesCase{skRoot2,
-                   49,
-                   {0, 0, 1, 2},
-                   50,
-                   "2.4142135623730950500",
-                   16,
-                   SeriesEnd::NegativeTerm,
-                   51},
-        SeriesCase{skRoot3,
-                   43,
-                   {0, 0, 0, 1},
-                   44,
-                   "2.7320508075688772900",
-                   17,
-                   SeriesEnd::NegativeTerm,
-                   45},
-        SeriesCase{skRoot4,
-                   62,
-                   {19, 19, 19, 19},
-                   63,
-                   "2.0000000000000000000",
-                   19,
-                   SeriesEnd::NegativeTerm,
-                   64},
-        SeriesCase{skRoot5,
-                   91,
-                   {0, 0, 0, 0},
-                   92,
-                   "4.2360679774997897000",
-                   15,
-                   SeriesEnd::NegativeTerm,
-                   93},
-        SeriesCase{
-            skRoot6, 29, {0, 0, 2, 1}, 30, "4.4494897427831781000", 15, SeriesEnd::RowCap, 31}),
+    testing::Values(SeriesCase{skPhi, {0, 0, 0, 1}, 16, SeriesEnd::NegativeTerm, 93},
+                    SeriesCase{skRoot2, {0, 0, 1, 2}, 16, SeriesEnd::NegativeTerm, 51},
+                    SeriesCase{skRoot3, {0, 0, 0, 1}, 17, SeriesEnd::NegativeTerm, 45},
+                    SeriesCase{skRoot4, {19, 19, 19, 19}, 19, SeriesEnd::NegativeTerm, 64},
+                    SeriesCase{skRoot5, {0, 0, 0, 0}, 15, SeriesEnd::NegativeTerm, 93},
+                    SeriesCase{skRoot6, {0, 0, 2, 1}, 15, SeriesEnd::RowCap, 31}),
     [](const testing::TestParamInfo<SeriesCase>& info) {
         return std::string(kindName(info.param.kind));
     });
