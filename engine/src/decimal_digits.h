@@ -37,7 +37,7 @@ inline void writeDigitPair(char* out, std::uint64_t pair) {
 inline void writeEighteenDigits(char* out, std::uint64_t value) {
     constexpr int shift = 53; // the widest that keeps the reciprocal in 64 bits
     constexpr auto reciprocal =
-        static_cast<std::uint64_t>((u128{1} << (64 + shift)) / 10'000'000'000'000'000ULL + 1);
+        static_cast<std::uint64_t>((u128{1} << (64 + shift)) / tenToThe[16] + 1);
     u128 fixed = ((u128{value} * reciprocal) >> shift) + 1;
     writeDigitPair(out, static_cast<std::uint64_t>(fixed >> 64));
     for (int i = 2; i < 18; i += 2) {
