@@ -47,9 +47,10 @@ deb: bootstrap
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
-# clang-format --dry-run -Werror on the C++ sources, shellcheck on the scripts.
+# clang-format --dry-run -Werror on the C++ sources, clang-tidy on engine/,
+# cli/ and app/ with the compile commands of $(BUILD), shellcheck on the scripts.
 lint: bootstrap
-	@scripts/lint
+	@scripts/lint $(BUILD)
 
 clean:
 	@rm -rf build build-asan build-deb

@@ -6,6 +6,8 @@
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
 #include "morvane/table_text.h"
+#include "morvane/utf8.h"
+#include "morvane/version.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -76,37 +78,6 @@ void finishOut() {
         writeError(errno);
 }
 
-// Invalid bytes become U+FFFD, so every text we echo back is valid UTF-8.
-std::string validUtf8(std::string_view text) {
-    std::string out;
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = byte(i);
-        std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
-                             : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                           : 0;
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t j = 1; valid && j < length; ++j)
-            valid = (byte(i + j) & 0xC0) == 0x80;
-        if (valid && length >= 3) {
-            // Reject overlong forms, surrogates and code points above U+10FFFF.
-            const unsigned second = byte(i + 1);
-            valid = !(lead == 0xE0 && second < 0xA0) && !(lead == 0xED && second >= 0xA0) &&
-                    !(lead == 0xF0 && second < 0x90) && !(lead == 0xF4 && second >= 0x90);
-        }
-        if (valid) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            out += "\xEF\xBF\xBD";
-            ++i;
-        }
-    }
-    return out;
-}
-
 Options parseArguments(const std::vector<std::string_view>& args) {
     Options options;
     std::size_t i = 0;
@@ -117,7 +88,10 @@ Options parseArguments(const std::vector<std::string_view>& args) {
             break;
         }
         if (arg == "--help" || arg == "--version") {
-            writeOut(arg == "--help" ? usageText : "morvane-table " MORVANE_VERSION "\n");
+            if (arg == "--help")
+                writeOut(usageText);
+            else
+                writeOut("morvane-table " + std::string(morvane::version) + "\n");
             finishOut();
             std::exit(0);
         }
@@ -130,7 +104,7 @@ Options parseArguments(const std::vector<std::string_view>& args) {
             if (arg.starts_with("--decimal-separator="))
                 value = arg.substr(arg.find('=') + 1);
             else if (arg != "--decimal-separator")
-                usageError("unknown option '" + validUtf8(arg) + "'");
+                usageError("unknown option '" + morvane::validUtf8(arg) + "'");
             else if (++i == args.size())
                 usageError("option '--decimal-separator' needs a character");
             else
@@ -140,7 +114,7 @@ Options parseArguments(const std::vector<std::string_view>& args) {
                 usageError("the decimal separator must be one visible character other than a "
                            "digit, '+' or '-'");
         } else if (arg.size() > 1 && arg[0] == '-') {
-            usageError("unknown option '" + validUtf8(arg) + "'");
+            usageError("unknown option '" + morvane::validUtf8(arg) + "'");
         } else {
             break;
         }
@@ -151,11 +125,11 @@ Options parseArguments(const std::vector<std::string_view>& args) {
         usageError("expected KIND FIRST SECOND");
     const auto kind = morvane::kindFromName(args[i]);
     if (!kind)
-        usageError("unknown kind '" + validUtf8(args[i]) +
+        usageError("unknown kind '" + morvane::validUtf8(args[i]) +
                    "' (phi, root2, root3, root4, root5 or root6)");
     options.kind = *kind;
-    options.first = validUtf8(args[i + 1]);
-    options.second = validUtf8(args[i + 2]);
+    options.first = morvane::validUtf8(args[i + 1]);
+    options.second = morvane::validUtf8(args[i + 2]);
     return options;
 }
 
@@ -168,8 +142,8 @@ int runConvergence(const Options& options, char32_t separator) {
                std::to_string(point.correctDecimals) + '\n';
     writeOut(out);
     finishOut();
-    if (!series.message.empty()) {
-        std::cerr << morvane::errorReportText(series.message) << '\n';
+    if (const std::string report = series.reportText(); !report.empty()) {
+        std::cerr << report << '\n';
         return 1;
     }
     return 0;
@@ -190,7 +164,7 @@ int main(int argc, char* argv[]) {
                                                          : morvane::TableFormat::TabSeparated));
     finishOut();
     if (error) {
-        std::cerr << morvane::errorReportText(error->message) << '\n';
+        std::cerr << error->reportText() << '\n';
         return 1;
     }
     return 0;

@@ -3,6 +3,8 @@
 
 #include "morvane/row_list.h"
 
+#include "integers.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -10,8 +12,6 @@
 namespace morvane {
 
 namespace {
-
-__extension__ using u128 = unsigned __int128;
 
 // A 256-bit unsigned number, enough for the square of a 128-bit root.
 struct U256 {
@@ -32,18 +32,11 @@ U256 multiply(u128 a, u128 b) {
     return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
 }
 
-u128 powerOfTen(int exponent) {
-    u128 power = 1;
-    for (int i = 0; i < exponent; ++i)
-        power *= 10;
-    return power;
-}
-
 // floor(sqrt(radicand) * 10^decimals) by bisection on exact squares. The root
 // stays below 3 * 10^decimals, and its square below 2^256, for radicands up
 // to 8 and decimals up to 37.
 u128 scaledSquareRoot(unsigned radicand, int decimals) {
-    const u128 scale = powerOfTen(decimals);
+    const u128 scale = wideTenToThe(decimals);
     const U256 target = multiply(radicand * scale, scale);
     u128 low = 0;          // low * low <= target
     u128 high = 3 * scale; // high * high > target
@@ -77,7 +70,7 @@ constexpr std::array<LimitRule, 6> limitRules{{
 // first keeps every digit exact.
 std::string limitExpansion(const LimitRule& rule) {
     static_assert(limitDecimals >= 25 && limitDecimals <= 37);
-    const u128 scale = powerOfTen(limitDecimals);
+    const u128 scale = wideTenToThe(limitDecimals);
     const u128 scaled =
         (rule.offset * scale + scaledSquareRoot(rule.radicand, limitDecimals)) / rule.divisor;
     std::string decimals;

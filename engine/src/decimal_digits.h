@@ -3,6 +3,8 @@
 // the term and ratio texts.
 #pragma once
 
+#include "integers.h"
+
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -33,10 +35,9 @@ inline void writeDigitPair(char* out, std::uint64_t pair) {
 // added after the shift, which puts it 1 to value / 2^53 + 1 < 2^7 units of
 // 2^-64 above.
 inline void writeEighteenDigits(char* out, std::uint64_t value) {
-    __extension__ using u128 = unsigned __int128;
     constexpr int shift = 53; // the widest that keeps the reciprocal in 64 bits
     constexpr auto reciprocal =
-        static_cast<std::uint64_t>((u128{1} << (64 + shift)) / 10'000'000'000'000'000ULL + 1);
+        static_cast<std::uint64_t>((u128{1} << (64 + shift)) / tenToThe[16] + 1);
     u128 fixed = ((u128{value} * reciprocal) >> shift) + 1;
     writeDigitPair(out, static_cast<std::uint64_t>(fixed >> 64));
     for (int i = 2; i < 18; i += 2) {
@@ -44,17 +45,6 @@ inline void writeEighteenDigits(char* out, std::uint64_t value) {
         writeDigitPair(out + i, static_cast<std::uint64_t>(fixed >> 64));
     }
 }
-
-// 10^0 to 10^19.
-inline constexpr std::array<std::uint64_t, 20> tenToThe = [] {
-    std::array<std::uint64_t, 20> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& p : powers) {
-        p = power;
-        power *= 10; // wraps once, after the last
-    }
-    return powers;
-}();
 
 // The number of decimal digits of value, 1 for zero.
 inline int decimalLength(std::uint64_t value) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/decimal_separator.h"
 
+#include "morvane/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <clocale>
@@ -10,32 +12,6 @@
 #include <locale.h>
 
 namespace morvane {
-
-std::optional<char32_t> singleCharacter(std::string_view utf8) {
-    if (utf8.empty())
-        return std::nullopt;
-    const auto byte = [&](std::size_t i) { return static_cast<std::uint32_t>(utf8[i]) & 0xFF; };
-    const std::uint32_t lead = byte(0);
-    const std::size_t length = lead < 0x80   ? 1
-                               : lead < 0xC2 ? 0
-                               : lead < 0xE0 ? 2
-                               : lead < 0xF0 ? 3
-                               : lead < 0xF5 ? 4
-                                             : 0;
-    if (length == 0 || utf8.size() != length)
-        return std::nullopt;
-    std::uint32_t code = length == 1 ? lead : lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return std::nullopt;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not characters.
-    constexpr std::uint32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < shortest[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-        return std::nullopt;
-    return static_cast<char32_t>(code);
-}
 
 namespace {
 
@@ -53,8 +29,9 @@ constexpr std::array<char32_t, 66> digitZeros = {
 
 bool isDecimalDigit(char32_t c) {
     // The last zero at or below c; c is a digit when it lies within nine of it.
-    const auto after = std::upper_bound(digitZeros.begin(), digitZeros.end(), c);
-    return after != digitZeros.begin() && c - *(after - 1) <= 9;
+    const auto zerosAtOrBelow = static_cast<std::size_t>(
+        std::upper_bound(digitZeros.begin(), digitZeros.end(), c) - digitZeros.begin());
+    return zerosAtOrBelow != 0 && c - digitZeros[zerosAtOrBelow - 1] <= 9;
 }
 
 // The format characters (Cf) to which the C library gives a width, so that
@@ -63,6 +40,14 @@ bool isDecimalDigit(char32_t c) {
 bool isWideFormatCharacter(char32_t c) {
     return c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x6DD || c == 0x70F || c == 0x890 ||
            c == 0x891 || c == 0x8E2 || c == 0x110BD || c == 0x110CD;
+}
+
+// The characters that show as blank space though the C library gives them a
+// width: the space separators (Unicode's Zs), the braille blank and the
+// Hangul fillers. The other White_Space characters have no width.
+bool isBlank(char32_t c) {
+    return c == 0x20 || c == 0xA0 || c == 0x115F || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x202F || c == 0x205F || c == 0x2800 || c == 0x3000 || c == 0x3164 || c == 0xFFA0;
 }
 
 // Whether the C library gives the character no width in C.UTF-8: control
@@ -83,7 +68,7 @@ bool hasNoWidth(char32_t c) {
 std::optional<char32_t> separatorCharacter(std::string_view utf8) {
     const std::optional<char32_t> c = singleCharacter(utf8);
     if (!c || *c == U'+' || *c == U'-' || isDecimalDigit(*c) || isWideFormatCharacter(*c) ||
-        hasNoWidth(*c))
+        isBlank(*c) || hasNoWidth(*c))
         return std::nullopt;
     return c;
 }

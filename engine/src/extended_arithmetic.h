@@ -3,16 +3,13 @@
 // ties to even after every operation, as the x87 extended format does it.
 #pragma once
 
+#include "integers.h"
 #include "morvane/extended.h"
 
-#include <array>
 #include <bit>
-#include <cassert>
 #include <cstdint>
 
 namespace morvane {
-
-__extension__ using u128 = unsigned __int128;
 
 // Round to nearest, ties to even: whether `kept` goes up by one, given the
 // bits dropped below it and half of its last bit, both in the same units.
@@ -52,17 +49,6 @@ constexpr Extended fromMagnitude(bool negative, std::uint64_t magnitude) {
     const int lead = std::countl_zero(magnitude);
     return Extended{negative, magnitude << lead, -lead};
 }
-
-// 10^n rounded to a 64-bit significand, exact up to 10^27.
-inline constexpr std::array<Extended, 33> powersOfTen = [] {
-    std::array<Extended, 33> powers;
-    u128 power = 1;
-    for (Extended& p : powers) {
-        p = toExtended(false, power, 0);
-        power *= 10;
-    }
-    return powers;
-}();
 
 // (high * 2^64 + low) / divisor for high < divisor, so that the quotient fits
 // in 64 bits: one hardware division where there is one.
@@ -108,103 +94,11 @@ inline Extended divide(const Extended& a, const Extended& b) {
 
 // The quotient of two terms with a nonzero divisor, as divideTerms gives it.
 inline Extended quotientOf(std::int64_t dividend, std::int64_t divisor) {
-    const auto magnitude = [](std::int64_t term) {
-        return term < 0 ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
-    };
     const bool negative = (dividend < 0) != (divisor < 0);
     if (dividend == 0)
         return Extended{negative, 0, 0};
-    return divide(fromMagnitude(negative, magnitude(dividend)),
-                  fromMagnitude(false, magnitude(divisor)));
-}
-
-// Rounds to an integer, ties to even. The values met here lie below 2^64.
-inline std::uint64_t roundToInteger(const Extended& v) {
-    if (v.exponent >= 0)
-        return v.significand << v.exponent;
-    const int shift = -v.exponent;
-    if (shift >= 64) // below 1: only at 64 can it round up to 1
-        return shift == 64 && roundsUp(v.significand, std::uint64_t{1} << 63, 0) ? 1 : 0;
-    const std::uint64_t integer = v.significand >> shift;
-    const std::uint64_t fraction = v.significand & ((std::uint64_t{1} << shift) - 1);
-    return integer + (roundsUp(fraction, std::uint64_t{1} << (shift - 1), integer) ? 1 : 0);
-}
-
-// s * 10^k (s / 10^-k for negative k) in two plain steps, rounding after
-// each product: once by 10^(k mod 32), then by 10^32 floor(k/32) times.
-inline Extended scaleByPowerOfTen(Extended s, int k) {
-    const bool shrink = k < 0;
-    const int magnitude = shrink ? -k : k;
-    const auto scaleBy = [&](const Extended& factor) {
-        s = shrink ? divide(s, factor) : multiply(s, factor);
-    };
-    if (magnitude % 32 != 0)
-        scaleBy(powersOfTen[static_cast<std::size_t>(magnitude % 32)]);
-    for (int i = 0; i < magnitude / 32; ++i)
-        scaleBy(powersOfTen[32]);
-    return s;
-}
-
-// The binary exponents e (2^e <= |v| < 2^(e+1)) for which scaledDecimal
-// holds: every quotient of two terms lies in 2^-63 to 2^63.
-inline constexpr int minBinaryExponent = -63;
-inline constexpr int maxBinaryExponent = 63;
-
-// The decimal exponent estimate N = floor(e * 19728 / 65536) + 1.
-// (An arithmetic shift right is the floor division by 2^16.)
-constexpr int decimalExponentEstimate(int binaryExponent) {
-    return ((binaryExponent * 19728) >> 16) + 1;
-}
-
-// The 18-digit decimal scaling behind the ratio text: |v| is about
-// digits * 10^(exponent - 18), with digits below 10^18 and exponent the
-// number of digits before the decimal point. Each step rounds to a 64-bit
-// significand, and the integer rounding happens twice, both ties to even.
-struct ScaledDecimal {
-    int exponent = 0;
-    std::uint64_t digits = 0;
-};
-// The scaled value reached 10^18: N was one short of the decimal exponent.
-ScaledDecimal rescaledDecimal(int n, std::uint64_t integer);
-
-inline ScaledDecimal scaledDecimal(const Extended& v) {
-    if (v.isZero())
-        return {};
-    const int binaryExponent = v.exponent + 63;
-    // 19728/65536 lies 4.6e-6 below log10(2), so N is the decimal exponent of
-    // |v| or one less, never more, for these exponents; and only for
-    // 18 - N < 64 are the two scaling steps the same as multiplying by
-    // 10^(k mod 32), then 10^(32 ((k div 32) mod 16)), then
-    // 10^(512 (k div 512)). The engine tests check both over the whole range.
-    assert(binaryExponent >= minBinaryExponent && binaryExponent <= maxBinaryExponent);
-    const int n = decimalExponentEstimate(binaryExponent);
-    const std::uint64_t integer =
-        roundToInteger(scaleByPowerOfTen(Extended{false, v.significand, v.exponent}, 18 - n));
-    if (integer >= 1'000'000'000'000'000'000ULL) [[unlikely]]
-        return rescaledDecimal(n, integer);
-    return ScaledDecimal{n, integer};
-}
-
-// scaledDecimal for the values whose estimate N lies in -1 to 18, from
-// 10^-2 up to 10^18, where every ratio of a run's rows lies: the scaling is one
-// product by 10^(18 - N), exact, or none for N = 18. The scaled value then
-// lies in 10^17 to 10^19 (N is the decimal exponent or one less), so at most
-// its last 7 bits are a fraction.
-inline ScaledDecimal scaledDecimalNear(const Extended& v, int n) {
-    assert(!v.isZero() && n == decimalExponentEstimate(v.exponent + 63) && n >= -1 && n <= 18);
-    Extended scaled{false, v.significand, v.exponent};
-    if (n != 18)
-        scaled = multiply(scaled, powersOfTen[static_cast<std::size_t>(18 - n)]);
-    const auto shift = static_cast<unsigned>(-scaled.exponent);
-    assert(shift < 8);
-    // roundToInteger without its branches: no shift means no fraction, and
-    // then roundsUp(0, 0, integer) is false.
-    std::uint64_t integer = scaled.significand >> shift;
-    const std::uint64_t fraction = scaled.significand & ((std::uint64_t{1} << shift) - 1);
-    integer += roundsUp(fraction, (std::uint64_t{1} << shift) >> 1, integer) ? 1 : 0;
-    if (integer >= 1'000'000'000'000'000'000ULL) [[unlikely]]
-        return rescaledDecimal(n, integer);
-    return ScaledDecimal{n, integer};
+    return divide(fromMagnitude(negative, magnitudeOf(dividend)),
+                  fromMagnitude(false, magnitudeOf(divisor)));
 }
 
 } // namespace morvane

@@ -3,6 +3,8 @@
 
 #include "decimal_digits.h"
 #include "extended_arithmetic.h"
+#include "integers.h"
+#include "ratio_scaling.h"
 
 #include <algorithm>
 #include <cassert>
@@ -160,7 +162,7 @@ char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scal
         if (value.negative)
             *out++ = '-';
     }
-    // From 10^-2 up to 10^18, where every ratio of a run's rows lies, all 18
+    // From 10^-2 up to 10^18, where nearly every ratio of a run's rows lies, all 18
     // digits fit in nineteen decimals, and the trailing zeros the decimal form
     // drops come back as the padding: "0", the 18 digits, then zeros; the
     // decimals are the 19 bytes after the first N digits (N = -1 starts on

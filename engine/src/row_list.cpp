@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/row_list.h"
 
+#include <stdexcept>
+
 namespace morvane {
 
 void RowList::endUpdate() {
@@ -19,7 +21,8 @@ void RowList::addCell(int row, std::string_view text) {
 }
 
 void RowList::deleteRow(int row) {
-    rows_.at(static_cast<std::size_t>(row)); // throws on a row that does not exist
+    if (row < 0 || row >= count())
+        throw std::out_of_range("RowList::deleteRow: no row " + std::to_string(row));
     rows_.erase(rows_.begin() + row);
 }
 

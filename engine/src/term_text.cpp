@@ -2,20 +2,19 @@
 #include "morvane/term_text.h"
 
 #include "decimal_digits.h"
+#include "integers.h"
 
 #include <cstring>
 
 namespace morvane {
 
 char* intToStrTo(char* out, std::int64_t term) {
-    const std::uint64_t magnitude =
-        term < 0 ? 0 - static_cast<std::uint64_t>(term) : static_cast<std::uint64_t>(term);
+    const std::uint64_t magnitude = magnitudeOf(term);
     if (term < 0)
         *out++ = '-';
     // All 19 digits of the magnitude (at most 2^63), the first alone, then
     // the significant ones in one fixed-size move: what lands beyond the text
     // stays inside the capacity ("-" and 19 digits).
-    constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000ULL;
     char digits[2 * 19] = {};
     digits[0] = static_cast<char>('0' + magnitude / tenTo18);
     writeEighteenDigits(digits + 1, magnitude % tenTo18);

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The table tool end to end: arguments in, stdout, stderr and exit status out.
+#include "morvane/version.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -143,6 +145,17 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
+// Line n of a text, counted from the end for a negative n (-1 is the last),
+// or a note that there is none: a short output fails the check, not the
+// whole test program.
+std::string line(const std::string& text, int n) {
+    const std::vector<std::string> all = lines(text);
+    const long index = n < 0 ? static_cast<long>(all.size()) + n : n;
+    if (index < 0 || index >= static_cast<long>(all.size()))
+        return "<no line " + std::to_string(n) + " in " + std::to_string(all.size()) + " lines>";
+    return all[static_cast<std::size_t>(index)];
+}
+
 } // namespace
 
 TEST(TableTool, PrintsTheRowsTabSeparated) {
@@ -162,7 +175,7 @@ TEST(TableTool, StartTextsAfterTheKindAreNeverOptions) {
     EXPECT_EQ(negative.out, "");
     const Outcome spaced = runTool({"--", "root2", "-$10", " 17"});
     EXPECT_EQ(spaced.status, 0);
-    EXPECT_EQ(lines(spaced.out).front(), "1.0588235294117647100\t18\t17+17+-16");
+    EXPECT_EQ(line(spaced.out, 0), "1.0588235294117647100\t18\t17+17+-16");
 }
 
 TEST(TableTool, FailedRunPrintsItsRowsThenTheReport) {
@@ -179,6 +192,21 @@ TEST(TableTool, FailedRunPrintsItsRowsThenTheReport) {
         {{"phi", "", "1"}, "", "'''' is not a valid integer value.\n"},
         {{"phi", "12a", "x"}, "", "''12a'' is not a valid integer value.\n"},
         {{"phi", "\xff", "1"}, "", "''\xEF\xBF\xBD'' is not a valid integer value.\n"},
+        // Overlong forms and the leads C0 and C1, which start only overlong
+        // ones: a U+FFFD for each byte.
+        {{"phi", "\xC0\xAF", "1"},
+         "",
+         "''\xEF\xBF\xBD\xEF\xBF\xBD'' is not a valid integer value.\n"},
+        {{"phi", "\xC1\xBF", "1"},
+         "",
+         "''\xEF\xBF\xBD\xEF\xBF\xBD'' is not a valid integer value.\n"},
+        {{"phi", "1\xE0\x80\xAF", "1"},
+         "",
+         "''1\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD'' is not a valid integer value.\n"},
+        {{"phi", "\xF0\x80\x80\xB1", "1"},
+         "",
+         "''\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD'' is not a valid integer "
+         "value.\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTool(c.args);
@@ -190,22 +218,24 @@ TEST(TableTool, FailedRunPrintsItsRowsThenTheReport) {
 
 TEST(TableTool, DecimalSeparator) {
     const Outcome comma = runTool({"--decimal-separator=,", "phi", "0", "1"});
-    EXPECT_EQ(lines(comma.out).at(3), "1,6666666666666666700\t5\t3+2");
+    EXPECT_EQ(line(comma.out, 3), "1,6666666666666666700\t5\t3+2");
     const Outcome arabic = runTool({"--decimal-separator", "\u066B", "root2", "0", "1"});
-    EXPECT_EQ(lines(arabic.out).at(1), "2\u066B5000000000000000000\t5\t2+2+1");
+    EXPECT_EQ(line(arabic.out, 1), "2\u066B5000000000000000000\t5\t2+2+1");
 
     const Outcome german = runTool({"phi", "0", "1"}, {"LC_ALL=de_DE.UTF-8"});
-    EXPECT_EQ(lines(german.out).at(3), "1,6666666666666666700\t5\t3+2");
+    EXPECT_EQ(line(german.out, 3), "1,6666666666666666700\t5\t3+2");
     const Outcome numeric = runTool({"phi", "0", "1"}, {"LANG=C.UTF-8", "LC_NUMERIC=de_DE.UTF-8"});
-    EXPECT_EQ(lines(numeric.out).at(3), "1,6666666666666666700\t5\t3+2");
+    EXPECT_EQ(line(numeric.out, 3), "1,6666666666666666700\t5\t3+2");
     const Outcome plain = runTool({"phi", "0", "1"}, {"LANG=C.UTF-8"});
-    EXPECT_EQ(lines(plain.out).at(3), "1.6666666666666666700\t5\t3+2");
+    EXPECT_EQ(line(plain.out, 3), "1.6666666666666666700\t5\t3+2");
     const Outcome unknown = runTool({"phi", "0", "1"}, {"LC_ALL=xx_YY.UTF-8"});
-    EXPECT_EQ(lines(unknown.out).at(3), "1.6666666666666666700\t5\t3+2");
+    EXPECT_EQ(line(unknown.out, 3), "1.6666666666666666700\t5\t3+2");
 }
 
 // One character of any plane; nothing that breaks a line or a cell, reads as
-// part of the number, or cannot be seen.
+// part of the number, or cannot be seen. An accepted one goes into every form
+// of the ratio: above 10^-2, below it (a run from 1000 and -995), and in
+// --convergence, which counts the decimals after it.
 TEST(TableTool, DecimalSeparatorOption) {
     const struct {
         const char* option;
@@ -243,13 +273,36 @@ TEST(TableTool, DecimalSeparatorOption) {
         {"\U0001FBF9", nullptr},   // segmented nine, the last decimal digit
         {"\xC3", nullptr},         // cut short
         {"\xED\xA0\x80", nullptr}, // a surrogate
+        // Blanks, though the C library gives them a width.
+        {" ", nullptr},
+        {"\u00A0", nullptr}, // no-break space
+        {"\u1680", nullptr}, // ogham space mark
+        {"\u2000", nullptr}, // en quad, the first of the spaces of set widths
+        {"\u2003", nullptr}, // em space
+        {"\u200A", nullptr}, // hair space, the last of them
+        {"\u202F", nullptr}, // narrow no-break space
+        {"\u205F", nullptr}, // medium mathematical space
+        {"\u3000", nullptr}, // ideographic space
+        {"\u2800", nullptr}, // braille pattern blank
+        {"\u115F", nullptr}, // Hangul choseong filler
+        {"\u3164", nullptr}, // Hangul filler
+        {"\uFFA0", nullptr}, // halfwidth Hangul filler
     };
     for (const auto& c : cases) {
         const Outcome o =
             runTool({std::string("--decimal-separator=") + c.option, "phi", "0", "1"});
         if (c.ratio) {
             EXPECT_EQ(o.status, 0) << c.option;
-            EXPECT_EQ(lines(o.out).at(3), std::string(c.ratio) + "\t5\t3+2") << c.option;
+            EXPECT_EQ(line(o.out, 3), std::string(c.ratio) + "\t5\t3+2") << c.option;
+            const std::string separator = c.option;
+            const Outcome small =
+                runTool({"--decimal-separator=" + separator, "phi", "1000", "-995"});
+            EXPECT_EQ(line(small.out, 0), "-0" + separator + "0050251256281407035\t5\t-995+1000")
+                << c.option;
+            const Outcome convergence =
+                runTool({"--convergence", "--decimal-separator=" + separator, "phi", "0", "1"});
+            EXPECT_EQ(line(convergence.out, -1), "92\t1" + separator + "6180339887498948500\t16")
+                << c.option;
         } else {
             EXPECT_EQ(o.status, 2) << c.option;
             EXPECT_EQ(o.out, "");
@@ -303,7 +356,7 @@ TEST(TableTool, Convergence) {
     EXPECT_EQ(rows.back(), "50\t2.4142135623730950500\t16");
 
     const Outcome comma = runTool({"--convergence", "--decimal-separator=,", "phi", "0", "1"});
-    EXPECT_EQ(lines(comma.out).back(), "92\t1,6180339887498948500\t16");
+    EXPECT_EQ(line(comma.out, -1), "92\t1,6180339887498948500\t16");
 
     const Outcome failed = runTool({"--convergence", "phi", "-1", "1"});
     EXPECT_EQ(failed.status, 1);
@@ -315,21 +368,35 @@ TEST(TableTool, Convergence) {
     EXPECT_EQ(badStart.err, "''x'' is not a valid integer value.\n");
 }
 
+// The first line names the problem; an argument it echoes is valid UTF-8,
+// a U+FFFD for each byte that is not.
 TEST(TableTool, CommandLineErrorsExitTwo) {
-    const std::vector<std::vector<std::string>> cases = {
-        {},
-        {"phi", "0"},
-        {"phi", "0", "1", "2"},
-        {"fib", "0", "1"},
-        {"--frob", "phi", "0", "1"},
-        {"--decimal-separator"},
-        {"--csv", "--convergence", "phi", "0", "1"},
-        {"--decimal-separatorx", "phi", "0", "1"},
+    const std::string kinds = " (phi, root2, root3, root4, root5 or root6)";
+    const std::string replaced = "\xEF\xBF\xBD";
+    const struct {
+        std::vector<std::string> args;
+        std::string problem;
+    } cases[] = {
+        {{}, "expected KIND FIRST SECOND"},
+        {{"phi", "0"}, "expected KIND FIRST SECOND"},
+        {{"phi", "0", "1", "2"}, "expected KIND FIRST SECOND"},
+        {{"fib", "0", "1"}, "unknown kind 'fib'" + kinds},
+        {{"--frob", "phi", "0", "1"}, "unknown option '--frob'"},
+        {{"--decimal-separator"}, "option '--decimal-separator' needs a character"},
+        {{"--csv", "--convergence", "phi", "0", "1"}, "--csv and --convergence do not go together"},
+        {{"--decimal-separatorx", "phi", "0", "1"}, "unknown option '--decimal-separatorx'"},
+        {{"\xC0\xAF", "0", "1"}, "unknown kind '" + replaced + replaced + "'" + kinds},
+        {{"--\xC1\x81", "phi", "0", "1"}, "unknown option '--" + replaced + replaced + "'"},
+        {{"ph\xE0\x81\xA9", "0", "1"},
+         "unknown kind 'ph" + replaced + replaced + replaced + "'" + kinds},
+        {{"--decimal-separator\xF0\x80\x80\xBD", "phi", "0", "1"},
+         "unknown option '--decimal-separator" + replaced + replaced + replaced + replaced + "'"},
     };
-    for (const auto& args : cases) {
-        const Outcome o = runTool(args);
-        EXPECT_EQ(o.status, 2) << testing::PrintToString(args);
+    for (const auto& c : cases) {
+        const Outcome o = runTool(c.args);
+        EXPECT_EQ(o.status, 2) << testing::PrintToString(c.args);
         EXPECT_EQ(o.out, "");
+        EXPECT_EQ(line(o.err, 0), "morvane-table: " + c.problem);
         EXPECT_NE(o.err.find("morvane-table --help"), std::string::npos);
     }
 }
@@ -340,5 +407,5 @@ TEST(TableTool, HelpAndVersion) {
     EXPECT_EQ(help.out.rfind("Usage: morvane-table", 0), 0u);
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "morvane-table " MORVANE_VERSION "\n");
+    EXPECT_EQ(version.out, "morvane-table " + std::string(morvane::version) + "\n");
 }

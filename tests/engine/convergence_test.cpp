@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
+#include "row_name.h"
+#include "worked_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@ TEST(LimitConstants, AgreeWithPublishedDigits) {
 }
 
 struct DecimalsCase {
+    const char* name;
     TSequenceKind kind;
     std::string ratioText;
     int expected;
@@ -41,32 +44,31 @@ TEST_P(CorrectDecimals, CountsTheLeadingDecimalsThatAgree) {
     EXPECT_EQ(correctDecimals(GetParam().kind, GetParam().ratioText), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RatioTexts, CorrectDecimals,
-                         testing::Values(DecimalsCase{skPhi, "1.6180339887498948500", 16},
-                                         DecimalsCase{skPhi, "1.0000000000000000000", 0},
-                                         DecimalsCase{skPhi, "1.6000000000000000000", 1},
-                                         DecimalsCase{skRoot2, "2.4000000000000000000", 1},
-                                         DecimalsCase{skRoot2, "2.5000000000000000000", 0},
-                                         DecimalsCase{skRoot4, "2.0000000000000000000", 19},
-                                         DecimalsCase{skRoot6, "4.4494949494949495000", 4},
-                                         // Digits agree only from the integer part on.
-                                         DecimalsCase{skRoot4, "1.9999999999999999990", 0},
-                                         DecimalsCase{skPhi, "-1.6180339887498948500", 0},
-                                         DecimalsCase{skPhi, "11.6180339887498948500", 0},
-                                         DecimalsCase{skPhi, "9.22337203685478E18", 0},
-                                         // Any one-character separator, including a two-byte one.
-                                         DecimalsCase{skPhi, "1,6180339887498948500", 16},
-                                         DecimalsCase{skPhi,
-                                                      "1\xD9\xAB"
-                                                      "6180339887498948500",
-                                                      16}));
+INSTANTIATE_TEST_SUITE_P(
+    RatioTexts, CorrectDecimals,
+    testing::Values(DecimalsCase{"PhiLastRow", skPhi, "1.6180339887498948500", 16},
+                    DecimalsCase{"PhiFirstRow", skPhi, "1.0000000000000000000", 0},
+                    DecimalsCase{"PhiOneDecimal", skPhi, "1.6000000000000000000", 1},
+                    DecimalsCase{"Root2OneDecimal", skRoot2, "2.4000000000000000000", 1},
+                    DecimalsCase{"Root2NoneAgree", skRoot2, "2.5000000000000000000", 0},
+                    DecimalsCase{"Root4AllAgree", skRoot4, "2.0000000000000000000", 19},
+                    DecimalsCase{"Root6FourDecimals", skRoot6, "4.4494949494949495000", 4},
+                    // Digits agree only from the integer part on.
+                    DecimalsCase{"IntegerPartBelow", skRoot4, "1.9999999999999999990", 0},
+                    DecimalsCase{"MinusSign", skPhi, "-1.6180339887498948500", 0},
+                    DecimalsCase{"LongerIntegerPart", skPhi, "11.6180339887498948500", 0},
+                    DecimalsCase{"ExponentForm", skPhi, "9.22337203685478E18", 0},
+                    // Any one-character separator, including a two-byte one.
+                    DecimalsCase{"CommaSeparator", skPhi, "1,6180339887498948500", 16},
+                    DecimalsCase{"TwoByteSeparator", skPhi,
+                                 "1\xD9\xAB"
+                                 "6180339887498948500",
+                                 16}),
+    rowName);
 
 struct SeriesCase {
     TSequenceKind kind;
-    std::size_t points;
     std::vector<int> firstDecimals; // rows k = 2, 3, 4, 5
-    int lastK;
-    std::string lastRatio;
     int lastDecimals;
     SeriesEnd end;
     int endK;
@@ -74,18 +76,20 @@ struct SeriesCase {
 
 class WorkedSeries : public testing::TestWithParam<SeriesCase> {};
 
-// From the start values 0 and 1: the same rows the list gets, k = 2 on.
+// From the start values 0 and 1: a point for each row the list gets
+// (tests/support/worked_rows.h), k = 2 on.
 TEST_P(WorkedSeries, FromZeroAndOne) {
     const SeriesCase& c = GetParam();
     const ConvergenceSeries series = convergenceSeries(c.kind, "0", "1");
     EXPECT_EQ(series.kind, c.kind);
-    ASSERT_EQ(series.points.size(), c.points);
+    const int rows = workedRowCount(c.kind);
+    ASSERT_EQ(series.points.size(), static_cast<std::size_t>(rows));
     for (std::size_t i = 0; i < series.points.size(); ++i)
         EXPECT_EQ(series.points[i].k, static_cast<int>(i) + 2);
     for (std::size_t i = 0; i < c.firstDecimals.size(); ++i)
         EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "k = " << i + 2;
-    EXPECT_EQ(series.points.back().k, c.lastK);
-    EXPECT_EQ(series.points.back().ratioText, c.lastRatio);
+    EXPECT_EQ(series.points.back().k, rows + 1);
+    EXPECT_EQ(series.points.back().ratioText, workedRow(c.kind, rows + 1).ratio);
     EXPECT_EQ(series.points.back().correctDecimals, c.lastDecimals);
     EXPECT_EQ(series.end, c.end);
     EXPECT_EQ(series.endK, c.endK);
@@ -94,43 +98,12 @@ TEST_P(WorkedSeries, FromZeroAndOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, WorkedSeries,
-    testing::Values(
-        SeriesCase{
-            skPhi, 91, {0, 0, 0, 1}, 92, "1.6180339887498948500", 16, SeriesEnd::NegativeTerm, 93},
-        SeriesCase{skRoot2,
-                   49,
-                   {0, 0, 1, 2},
-                   50,
-                   "2.4142135623730950500",
-                   16,
-                   SeriesEnd::NegativeTerm,
-                   51},
-        SeriesCase{skRoot3,
-                   43,
-                   {0, 0, 0, 1},
-                   44,
-                   "2.7320508075688772900",
-                   17,
-                   SeriesEnd::NegativeTerm,
-                   45},
-        SeriesCase{skRoot4,
-                   62,
-                   {19, 19, 19, 19},
-                   63,
-                   "2.0000000000000000000",
-                   19,
-                   SeriesEnd::NegativeTerm,
-                   64},
-        SeriesCase{skRoot5,
-                   91,
-                   {0, 0, 0, 0},
-                   92,
-                   "4.2360679774997897000",
-                   15,
-                   SeriesEnd::NegativeTerm,
-                   93},
-        SeriesCase{
-            skRoot6, 29, {0, 0, 2, 1}, 30, "4.4494897427831781000", 15, SeriesEnd::RowCap, 31}),
+    testing::Values(SeriesCase{skPhi, {0, 0, 0, 1}, 16, SeriesEnd::NegativeTerm, 93},
+                    SeriesCase{skRoot2, {0, 0, 1, 2}, 16, SeriesEnd::NegativeTerm, 51},
+                    SeriesCase{skRoot3, {0, 0, 0, 1}, 17, SeriesEnd::NegativeTerm, 45},
+                    SeriesCase{skRoot4, {19, 19, 19, 19}, 19, SeriesEnd::NegativeTerm, 64},
+                    SeriesCase{skRoot5, {0, 0, 0, 0}, 15, SeriesEnd::NegativeTerm, 93},
+                    SeriesCase{skRoot6, {0, 0, 2, 1}, 15, SeriesEnd::RowCap, 31}),
     [](const testing::TestParamInfo<SeriesCase>& info) {
         return std::string(kindName(info.param.kind));
     });
@@ -160,6 +133,7 @@ TEST(ConvergenceSeriesEnd, FailuresSayWhereAndWhy) {
         EXPECT_EQ(series.end, c.end) << c.first << ", " << c.second;
         EXPECT_EQ(series.endK, c.endK) << c.first << ", " << c.second;
         EXPECT_EQ(series.message, c.message) << c.first << ", " << c.second;
+        EXPECT_EQ(series.reportText(), c.message.empty() ? "" : c.message + ".");
     }
 }
 

@@ -13,8 +13,6 @@ using namespace morvane;
 
 namespace {
 
-constexpr std::uint64_t tenTo18 = 1'000'000'000'000'000'000ULL;
-
 std::string printed(std::uint64_t value, int width) {
     char text[24];
     std::snprintf(text, sizeof text, "%0*llu", width, static_cast<unsigned long long>(value));

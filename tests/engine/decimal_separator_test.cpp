@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/decimal_separator.h"
+#include "morvane/utf8.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@ using morvane::singleCharacter;
 namespace {
 
 struct CharacterCase {
+    const char* name;
     const char* text;
     std::optional<char32_t> character;
 };
@@ -25,17 +28,21 @@ TEST_P(SingleCharacter, OneScalarValueOrNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, SingleCharacter,
-    testing::Values(CharacterCase{",", U','}, CharacterCase{"\u066B", U'\u066B'},
-                    CharacterCase{"\u2396", U'\u2396'},
-                    CharacterCase{"\U0001F600", U'\U0001F600'}, // beyond the basic plane
-                    CharacterCase{"\U0010FFFF", U'\U0010FFFF'}, CharacterCase{"", std::nullopt},
-                    CharacterCase{"ab", std::nullopt}, CharacterCase{",,", std::nullopt},
-                    CharacterCase{"\xC3", std::nullopt},             // cut short
-                    CharacterCase{"\xC0\xAC", std::nullopt},         // overlong ","
-                    CharacterCase{"\xE0\x80\xAC", std::nullopt},     // overlong ","
-                    CharacterCase{"\xED\xA0\x80", std::nullopt},     // a surrogate
-                    CharacterCase{"\xF4\x90\x80\x80", std::nullopt}, // past U+10FFFF
-                    CharacterCase{"\x80", std::nullopt}));
+    testing::Values(CharacterCase{"Comma", ",", U','},
+                    CharacterCase{"ArabicDecimalSeparator", "\u066B", U'\u066B'},
+                    CharacterCase{"DecimalSeparatorKey", "\u2396", U'\u2396'},
+                    CharacterCase{"BeyondTheBasicPlane", "\U0001F600", U'\U0001F600'},
+                    CharacterCase{"LastCodePoint", "\U0010FFFF", U'\U0010FFFF'},
+                    CharacterCase{"Empty", "", std::nullopt},
+                    CharacterCase{"TwoLetters", "ab", std::nullopt},
+                    CharacterCase{"TwoCommas", ",,", std::nullopt},
+                    CharacterCase{"CutShort", "\xC3", std::nullopt},
+                    CharacterCase{"OverlongTwoBytes", "\xC0\xAC", std::nullopt},
+                    CharacterCase{"OverlongThreeBytes", "\xE0\x80\xAC", std::nullopt},
+                    CharacterCase{"Surrogate", "\xED\xA0\x80", std::nullopt},
+                    CharacterCase{"PastU10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+                    CharacterCase{"LoneContinuationByte", "\x80", std::nullopt}),
+    rowName);
 
 // The environment's numeric locale, as printf and `locale decimal_point` see
 // it; "." for a locale that is not installed.
@@ -79,6 +86,14 @@ INSTANTIATE_TEST_SUITE_P(Locales, EnvironmentSeparator,
                                          LocaleCase{"ar_EG.UTF-8", U'.'},
                                          LocaleCase{"fa_IR.UTF-8", U'.'},
                                          LocaleCase{"ps_AF.UTF-8", U'\u066B'},
-                                         LocaleCase{"xx_YY.UTF-8", U'.'})); // not installed
+                                         LocaleCase{"xx_YY.UTF-8", U'.'}), // not installed
+                         // The locale's name, "_" for "." and "-".
+                         [](const testing::TestParamInfo<LocaleCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == '.' || c == '-')
+                                     c = '_';
+                             return name;
+                         });
 
 } // namespace

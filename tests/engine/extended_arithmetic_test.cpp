@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The ranges the ratio scaling relies on, checked over every binary exponent
 // a quotient of two terms can have.
-#include "extended_arithmetic.h"
+#include "ratio_scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +14,14 @@ using namespace morvane;
 
 namespace {
 
-u128 tenTo(int n) {
-    u128 power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= 10;
-    return power;
-}
-
 // 10^(N-1) <= 2^e, and 2^(e+1) <= 10^(N+1): every |v| in [2^e, 2^(e+1)) has
 // the decimal exponent N or N + 1.
 bool estimateHolds(int e, int n) {
     const bool lowerHolds =
-        e >= 0 ? tenTo(n - 1) <= (u128{1} << e) : (u128{1} << -e) <= tenTo(1 - n);
-    const bool upperHolds = e + 1 >= 0 ? (u128{1} << (e + 1)) <= tenTo(n + 1)
-                                       : n + 1 >= 0 || tenTo(-n - 1) <= (u128{1} << (-e - 1));
+        e >= 0 ? wideTenToThe(n - 1) <= (u128{1} << e) : (u128{1} << -e) <= wideTenToThe(1 - n);
+    const bool upperHolds = e + 1 >= 0
+                                ? (u128{1} << (e + 1)) <= wideTenToThe(n + 1)
+                                : n + 1 >= 0 || wideTenToThe(-n - 1) <= (u128{1} << (-e - 1));
     return lowerHolds && upperHolds;
 }
 

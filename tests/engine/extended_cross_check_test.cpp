@@ -2,7 +2,7 @@
 // The ratio arithmetic is done in integers so that every CPU gives the same
 // bits. Where long double is the x87 80-bit format, the hardware does the
 // same arithmetic: check both agree on many random quotients.
-#include "extended_arithmetic.h"
+#include "ratio_scaling.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/number_text.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,11 @@ TEST(RatioText, TinyValuesKeepOnlyNineteenDecimals) {
         {2, 3000000000, "0.0000000006666666667"},
         // Sixteen nines and a five: the carry runs out of the first digit.
         {20000000000000, 20000000000000001, "0.0010000000000000000"},
+        // From 10^-3 to 10^-2 seventeen of the 18 digits stay: the first ratio
+        // of a run from 1000 and -995, and two that round up.
+        {5, -995, "-0.0050251256281407035"},
+        {2, 300, "0.0066666666666666667"},
+        {1, 101, "0.0099009900990099010"},
     });
 }
 
@@ -108,14 +114,10 @@ TEST(RatioText, DivisionByZeroFails) {
 }
 
 struct StartTextCase {
+    const char* name;
     const char* text;
     std::int32_t value;
 };
-
-// Names the case in the test's name by its text and value.
-void PrintTo(const StartTextCase& c, std::ostream* out) {
-    *out << '"' << c.text << "\" -> " << c.value;
-}
 
 class StartTextAccepted : public testing::TestWithParam<StartTextCase> {};
 
@@ -125,41 +127,70 @@ TEST_P(StartTextAccepted, Converts) {
     EXPECT_EQ(*value, GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Decimal, StartTextAccepted,
-                         testing::Values(StartTextCase{"0", 0}, StartTextCase{"007", 7},
-                                         StartTextCase{"  12", 12}, StartTextCase{"+5", 5},
-                                         StartTextCase{"-5", -5}, StartTextCase{"-0", 0},
-                                         StartTextCase{"2147483647", 2147483647},
-                                         StartTextCase{"-2147483648", -2147483647 - 1},
-                                         StartTextCase{"000000000000002147483647", 2147483647}));
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, StartTextAccepted,
+    testing::Values(StartTextCase{"Zero", "0", 0}, StartTextCase{"LeadingZeros", "007", 7},
+                    StartTextCase{"LeadingSpaces", "  12", 12}, StartTextCase{"PlusSign", "+5", 5},
+                    StartTextCase{"MinusSign", "-5", -5}, StartTextCase{"MinusZero", "-0", 0},
+                    StartTextCase{"Largest", "2147483647", 2147483647},
+                    StartTextCase{"Least", "-2147483648", -2147483647 - 1},
+                    StartTextCase{"LargestAfterManyZeros", "000000000000002147483647", 2147483647}),
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, StartTextAccepted,
-    testing::Values(StartTextCase{"$1F", 31}, StartTextCase{"x1f", 31}, StartTextCase{"X1F", 31},
-                    StartTextCase{"0x1F", 31}, StartTextCase{"0X1f", 31},
-                    StartTextCase{"$000000001", 1}, StartTextCase{"$FFFFFFFF", -1},
-                    StartTextCase{"-$FFFFFFFF", 1}, StartTextCase{"$7FFFFFFF", 2147483647},
-                    StartTextCase{"$80000000", -2147483647 - 1},
-                    StartTextCase{"-$80000000", -2147483647 - 1}, StartTextCase{"-$10", -16},
-                    StartTextCase{" +0x10", 16}, StartTextCase{"$0", 0}));
+    testing::Values(StartTextCase{"Dollar", "$1F", 31}, StartTextCase{"LowerX", "x1f", 31},
+                    StartTextCase{"UpperX", "X1F", 31}, StartTextCase{"ZeroLowerX", "0x1F", 31},
+                    StartTextCase{"ZeroUpperX", "0X1f", 31},
+                    StartTextCase{"NineDigitsLeadingZeros", "$000000001", 1},
+                    StartTextCase{"AllOnesIsMinusOne", "$FFFFFFFF", -1},
+                    StartTextCase{"NegatedAllOnes", "-$FFFFFFFF", 1},
+                    StartTextCase{"Largest", "$7FFFFFFF", 2147483647},
+                    StartTextCase{"TopBitIsTheLeast", "$80000000", -2147483647 - 1},
+                    StartTextCase{"NegatedTopBit", "-$80000000", -2147483647 - 1},
+                    StartTextCase{"MinusSign", "-$10", -16},
+                    StartTextCase{"SpaceAndPlusSign", " +0x10", 16},
+                    StartTextCase{"Zero", "$0", 0}),
+    rowName);
 
-class StartTextRejected : public testing::TestWithParam<const char*> {};
+struct RejectedText {
+    const char* name;
+    const char* text;
+};
+
+class StartTextRejected : public testing::TestWithParam<RejectedText> {};
 
 TEST_P(StartTextRejected, Fails) {
-    EXPECT_FALSE(StrToInt(GetParam())) << '"' << GetParam() << '"';
+    EXPECT_FALSE(StrToInt(GetParam().text)) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, StartTextRejected,
-                         testing::Values("", "   ", "+", "-", "$", "0x", "x", "- 5", "\t5", "12 ",
-                                         "1e3", "1.5", "1,000", "0$1", "12a", "+-5", "--5", "$-5",
-                                         "\xC2\xA0"
-                                         "5",
-                                         "\xD9\xA5", "0xx1", "$G", "5\n"));
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, StartTextRejected,
+    testing::Values(RejectedText{"Empty", ""}, RejectedText{"OnlySpaces", "   "},
+                    RejectedText{"OnlyPlus", "+"}, RejectedText{"OnlyMinus", "-"},
+                    RejectedText{"OnlyDollar", "$"}, RejectedText{"Only0x", "0x"},
+                    RejectedText{"OnlyX", "x"}, RejectedText{"SpaceAfterSign", "- 5"},
+                    RejectedText{"LeadingTab", "\t5"}, RejectedText{"TrailingSpace", "12 "},
+                    RejectedText{"Exponent", "1e3"}, RejectedText{"DecimalPoint", "1.5"},
+                    RejectedText{"ThousandsComma", "1,000"}, RejectedText{"DollarAfterZero", "0$1"},
+                    RejectedText{"TrailingLetter", "12a"}, RejectedText{"TwoSigns", "+-5"},
+                    RejectedText{"TwoMinusSigns", "--5"}, RejectedText{"SignAfterDollar", "$-5"},
+                    RejectedText{"NoBreakSpace", "\xC2\xA0"
+                                                 "5"},
+                    RejectedText{"ArabicIndicDigit", "\xD9\xA5"}, RejectedText{"TwoXs", "0xx1"},
+                    RejectedText{"NotAHexDigit", "$G"}, RejectedText{"TrailingNewline", "5\n"}),
+    rowName);
 
 INSTANTIATE_TEST_SUITE_P(OutOfRange, StartTextRejected,
-                         testing::Values("2147483648", "-2147483649", "99999999999",
-                                         "99999999999999999999999", "$100000000", "-$100000000",
-                                         "0x123456789"));
+                         testing::Values(RejectedText{"OneAboveLargest", "2147483648"},
+                                         RejectedText{"OneBelowLeast", "-2147483649"},
+                                         RejectedText{"ElevenDigits", "99999999999"},
+                                         RejectedText{"PastSixtyFourBits",
+                                                      "99999999999999999999999"},
+                                         RejectedText{"NineHexDigits", "$100000000"},
+                                         RejectedText{"NegatedNineHexDigits", "-$100000000"},
+                                         RejectedText{"NineHexDigitsAfter0x", "0x123456789"}),
+                         rowName);
 
 TEST(StartTextMessage, NamesTheWholeText) {
     EXPECT_EQ(convertErrorMessage("12a"), "''12a'' is not a valid integer value");

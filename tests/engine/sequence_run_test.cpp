@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
+#include "row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ struct FailingRun {
     std::vector<std::int64_t> terms;
 };
 
-// Names the case in the test's name by its name alone.
+// A failure's report names the case by its name alone.
 void PrintTo(const FailingRun& c, std::ostream* out) {
     *out << c.name;
 }
@@ -75,6 +76,7 @@ TEST_P(SequenceRunFailure, ClosesTheBracketAndKeepsTheRows) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, c.error);
     EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(error->reportText(), std::string(c.message) + ".");
     EXPECT_EQ(list.rows(), c.rows);
     EXPECT_EQ(AV, c.terms);
     EXPECT_EQ(list.updateDepth(), 0);
@@ -121,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     {"1.0000000000000000000", "2", "1+1"},
                                     {}},
                                {2, -1, 1, 0, 1, 1, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 struct BadStartText {
     const char* name;
@@ -148,6 +150,7 @@ TEST_P(SequenceRunBadStart, LeavesTheListAlone) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind, RunErrorKind::EConvertError);
     EXPECT_EQ(error->message, c.message);
+    EXPECT_EQ(error->reportText(), std::string(c.message) + ".");
     EXPECT_EQ(list.rows(), before);
     EXPECT_EQ(list.redrawCount(), redraws);
     EXPECT_EQ(list.updateDepth(), 0);
@@ -164,4 +167,4 @@ INSTANTIATE_TEST_SUITE_P(
             "BothBadNamesTheFirst", "x", "y", "''x'' is not a valid integer value", {0, 0}},
         BadStartText{
             "HexSecond", "$FFFFFFFF", "12 ", "''12 '' is not a valid integer value", {-1, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);

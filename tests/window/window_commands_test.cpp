@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "common/app_title.h"
+#include "worked_rows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,9 +61,9 @@ class TestWindowCommands : public QObject {
         window.reset();
     }
 
-    // Worked rows from "0" and "1"; an empty ratio is not checked. Each kind
-    // through its menu item and through the hidden button of the same handler
-    // (the handler numbers do not follow the roots).
+    // The first and last worked rows from "0" and "1" (tests/support/
+    // worked_rows.h). Each kind through its menu item and through the hidden
+    // button of the same handler (the handler numbers do not follow the roots).
     void runFromCommand_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<int>("rows");
@@ -71,50 +72,24 @@ class TestWindowCommands : public QObject {
         struct Kind {
             const char* item;
             const char* button;
-            int rows;
-            QStringList first;
-            QStringList last;
+            morvane::TSequenceKind kind;
         };
         const Kind kinds[] = {
-            {"N4",
-             "SpeedButton1",
-             91,
-             {"1.0000000000000000000", "1", "1+0"},
-             {"", "7540113804746346429", "4660046610375530309+2880067194370816120"}},
-            {"N21",
-             "SpeedButton2",
-             49,
-             {"2.0000000000000000000", "2", "1+1+0"},
-             {"2.4142135623730950500", "4866752642924153522",
-              "2015874949414289041+2015874949414289041+835002744095575440"}},
-            {"N31",
-             "SpeedButton3",
-             43,
-             {"2.0000000000000000000", "2", "1+1+0+0"},
-             {"", "4633565721257836544",
-              "1696002764085133312+1696002764085133312+620780096543784960+620780096543784960"}},
-            {"N41",
-             "SpeedButton5",
-             62,
-             {"2.0000000000000000000", "2", "1+1"},
-             {"2.0000000000000000000", "4611686018427387904",
-              "2305843009213693952+2305843009213693952"}},
-            {"N51",
-             "SpeedButton6",
-             91,
-             {"1.0000000000000000000", "1", "1+1"},
-             {"", "-9126650852958490998", "7540113804746346429+1779979416004714189"}},
-            {"N61",
-             "SpeedButton4",
-             29,
-             {"4.0000000000000000000", "4", "1+1+1+1+0+0"},
-             {"", "5743818096168075264",
-              "1290893659319975936+1290893659319975936+1290893659319975936+"
-              "1290893659319975936+290121729444085760+290121729444085760"}},
+            {"N4", "SpeedButton1", morvane::skPhi},    {"N21", "SpeedButton2", morvane::skRoot2},
+            {"N31", "SpeedButton3", morvane::skRoot3}, {"N41", "SpeedButton5", morvane::skRoot4},
+            {"N51", "SpeedButton6", morvane::skRoot5}, {"N61", "SpeedButton4", morvane::skRoot6},
         };
-        for (const Kind& kind : kinds)
+        const auto cells = [](const WorkedRow& row) {
+            return QStringList{QString::fromUtf8(row.ratio), QString::fromUtf8(row.term),
+                               QString::fromUtf8(row.formula)};
+        };
+        for (const Kind& kind : kinds) {
+            const int rows = workedRowCount(kind.kind);
+            const QStringList first = cells(workedRow(kind.kind, 2));
+            const QStringList last = cells(workedRow(kind.kind, rows + 1));
             for (const char* command : {kind.item, kind.button})
-                QTest::newRow(command) << command << kind.rows << kind.first << kind.last;
+                QTest::newRow(command) << command << rows << first << last;
+        }
     }
     void runFromCommand() {
         QFETCH(QString, command);
@@ -125,11 +100,7 @@ class TestWindowCommands : public QObject {
         trigger(*window, command);
         QCOMPARE(window->FLV->topLevelItemCount(), rows);
         QCOMPARE(rowTexts(*window, 0), first);
-        QStringList lastRow = rowTexts(*window, rows - 1);
-        QVERIFY(!lastRow[0].isEmpty());
-        if (last[0].isEmpty())
-            lastRow[0].clear();
-        QCOMPARE(lastRow, last);
+        QCOMPARE(rowTexts(*window, rows - 1), last);
         QVERIFY(window->FLV->topLevelItem(0)->text(0).isEmpty());
         QCOMPARE(reports.texts, QStringList());
 

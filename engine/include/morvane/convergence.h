@@ -40,6 +40,10 @@ struct ConvergenceSeries {
     SeriesEnd end = SeriesEnd::RowCap;
     int endK = 0;        // the k of the removed or failed row (0 for ConvertError)
     std::string message; // the run's error message for the two failures
+
+    // The report text of the two failures (RunError::reportText), empty for
+    // the others.
+    std::string reportText() const { return errorReportText(message); }
 };
 
 // Runs the kind into a list held in memory. The term store keeps the terms

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// A character is valid UTF-8 when it is whole and in its shortest form, and
+// neither a surrogate nor past U+10FFFF.
+
+// The one Unicode character that a UTF-8 text holds, or nothing when it holds
+// none, several, or bytes that are not UTF-8.
+std::optional<char32_t> singleCharacter(std::string_view utf8);
+
+// The text with each byte that is not part of a valid character replaced by
+// U+FFFD, so that a text echoed back to the user is valid UTF-8.
+std::string validUtf8(std::string_view text);
+
+} // namespace morvane
