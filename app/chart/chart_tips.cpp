@@ -2,7 +2,6 @@
 #include "chart/chart_tips.h"
 
 #include "common/qt_hebrew.h"
-#include "morvane/number_text.h"
 
 using morvane::SeriesEnd;
 
@@ -24,13 +23,11 @@ QString endTip(const QString& caption, const morvane::ConvergenceSeries& series)
                QStringLiteral("\nהאיבר של שורה %1 גלש לערך שלילי: השורה הוסרה והרצף נעצר כאן.")
                    .arg(row);
     case SeriesEnd::DivisionError:
-        return caption +
-               QStringLiteral("\nהחישוב של שורה %1 נכשל: %2")
-                   .arg(row,
-                        isolated(QString::fromStdString(morvane::errorReportText(series.message))));
+        return caption + QStringLiteral("\nהחישוב של שורה %1 נכשל: %2")
+                             .arg(row, isolated(QString::fromStdString(series.reportText())));
     case SeriesEnd::ConvertError:
         break;
     }
-    return caption + QStringLiteral("\n%1").arg(isolated(
-                         QString::fromStdString(morvane::errorReportText(series.message))));
+    return caption +
+           QStringLiteral("\n%1").arg(isolated(QString::fromStdString(series.reportText())));
 }

@@ -184,7 +184,7 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
 
 void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
                                    const ConvergenceSeries& series) const {
-    const bool bold = series.kind == data_->current;
+    const bool bold = data_ && series.kind == data_->current;
     const QColor full = kindColours.at(std::size_t(series.kind));
     const QColor colour = bold ? full : faint(full);
     QPolygonF line;

@@ -24,12 +24,10 @@ class ConvergenceWindow : public QWidget {
 
     ConvergenceChart* chart() const { return chart_; }
 
-  public slots:
     // The run the list shows now, none after a clear. The chart is computed
     // for it while the window is shown, else on the next show.
     void follow(const std::optional<ListedRun>& run);
 
-  public:
     void copyImage() const;
     // Write the chart through a QSaveFile; the reason when that failed.
     std::optional<QString> savePng(const QString& path) const;

@@ -8,6 +8,8 @@
 
 #include <type_traits>
 
+// C linkage only fixes the symbol's name: the program and the module are built
+// together, by one compiler. NOLINTNEXTLINE(clang-diagnostic-return-type-c-linkage)
 extern "C" Q_DECL_EXPORT QByteArray morvaneRenderSvg(const QSize& size, const QString& title,
                                                      const SvgPainting& paint) {
     QBuffer buffer;

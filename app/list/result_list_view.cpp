@@ -105,11 +105,15 @@ void ResultListView::currentChanged(const QModelIndex& current, const QModelInde
         event.setChild(accessibleChild(current.row(), current.column()));
         QAccessible::updateAccessibility(&event);
     }
+    // QTreeView's own would announce the focus numbered with the caption column.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     QAbstractItemView::currentChanged(current, previous);
 }
 
 void ResultListView::selectionChanged(const QItemSelection& selected,
                                       const QItemSelection& deselected) {
+    // QTreeView's own would announce the selection numbered with the caption column.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     QAbstractItemView::selectionChanged(selected, deselected);
     if (!QAccessible::isActive())
         return;

@@ -3,6 +3,7 @@
 
 #include "common/qt_hebrew.h"
 #include "morvane/sequence.h"
+#include "morvane/version.h"
 #include "shell/startup_error.h"
 #include "window/error_report.h"
 #include "window/unit1.h"
@@ -79,7 +80,8 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
 
     loadQtHebrew(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
-    QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(morvane::version.data(), qsizetype(morvane::version.size())));
     // The taskbar entry: docks match the window to the desktop file by this
     // name (Wayland app_id, X11 window class "Morvane") and show its name and
     // icon. The display name stays unset: Qt would append it to the window's

@@ -2,7 +2,7 @@
 #include "window/error_report.h"
 
 #include "common/app_title.h"
-#include "morvane/number_text.h"
+#include "morvane/run_error.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -81,9 +81,11 @@ ErrorReporter setErrorReporter(ErrorReporter reporter) {
 }
 
 void reportError(QWidget* owner, const QString& message) {
-    const std::string text = morvane::errorReportText(message.toStdString());
-    currentReporter()(owner, applicationTitle(QCoreApplication::applicationFilePath()),
-                      QString::fromStdString(text));
+    showReport(owner, QString::fromStdString(morvane::errorReportText(message.toStdString())));
+}
+
+void showReport(QWidget* owner, const QString& text) {
+    currentReporter()(owner, applicationTitle(QCoreApplication::applicationFilePath()), text);
 }
 
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& caption,

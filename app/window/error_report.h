@@ -26,6 +26,9 @@ ErrorReporter setErrorReporter(ErrorReporter reporter);
 // character is above ".") and hands it to the reporter.
 void reportError(QWidget* owner, const QString& message);
 
+// Hands a text already worded as a report to the reporter.
+void showReport(QWidget* owner, const QString& text);
+
 // A text as a message box shows it so that the box fits on an 800 x 600
 // screen: a long text keeps its beginning and end around "…", as many lines
 // keep their first and last ones, long unbroken runs wrap, and control
@@ -40,16 +43,17 @@ QString boxText(const QString& text);
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& caption,
                                           const QString& text);
 
-// An error that a handler raises with a message of any characters, NUL
-// included (what() would end the text at the first NUL).
+// An error that a handler raises with the text its report shows, worded
+// already, of any characters, NUL included (what() would end the text at the
+// first NUL).
 class HandlerError : public std::runtime_error {
   public:
-    explicit HandlerError(std::string message)
-        : std::runtime_error(message), message_(std::move(message)) {}
-    const std::string& message() const { return message_; }
+    explicit HandlerError(std::string reportText)
+        : std::runtime_error(reportText), reportText_(std::move(reportText)) {}
+    const std::string& reportText() const { return reportText_; }
 
   private:
-    std::string message_;
+    std::string reportText_;
 };
 
 // The shared handler boundary: runs a handler and reports whatever it throws,
@@ -58,8 +62,8 @@ template <typename Handler> void runHandler(QWidget* owner, Handler&& handler) n
     try {
         std::forward<Handler>(handler)();
     } catch (const HandlerError& error) {
-        reportError(owner,
-                    QString::fromUtf8(error.message().data(), qsizetype(error.message().size())));
+        const std::string& text = error.reportText();
+        showReport(owner, QString::fromUtf8(text.data(), qsizetype(text.size())));
     } catch (const std::exception& error) {
         reportError(owner, QString::fromUtf8(error.what()));
     } catch (...) {

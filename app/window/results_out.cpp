@@ -84,7 +84,7 @@ void TForm1::buildListMenu() {
     updateListActions();
 }
 
-void TForm1::updateListActions() {
+void TForm1::updateListActions() const {
     const bool hasRows = FLV->topLevelItemCount() > 0;
     copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
     selectAllRows->setEnabled(hasRows);
@@ -96,7 +96,7 @@ void TForm1::showListMenu(const QPoint& viewportPos) {
     listMenu_->popup(FLV->viewport()->mapToGlobal(viewportPos));
 }
 
-void TForm1::copySelectedRows() {
+void TForm1::copySelectedRows() const {
     const std::string text = morvane::tableText(FLV->rowCells(ResultListView::Rows::Selected),
                                                 morvane::TableFormat::TabSeparated);
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));

@@ -197,7 +197,7 @@ void TForm1::runSequence(morvane::TSequenceKind kind) {
         emit resultsChanged();
     }
     if (error)
-        throw HandlerError(std::move(error->message));
+        throw HandlerError(error->reportText());
 }
 
 void TForm1::readDecimalSeparator() {

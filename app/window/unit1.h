@@ -129,9 +129,9 @@ class TForm1 : public QMainWindow {
     void buildConvergenceChartAction();
     void openConvergenceChart();
     void buildListMenu();
-    void updateListActions();
+    void updateListActions() const;
     void showListMenu(const QPoint& viewportPos);
-    void copySelectedRows();
+    void copySelectedRows() const;
     void saveCsvAs();
 
     std::optional<ListedRun> listedRun_;
