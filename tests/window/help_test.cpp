@@ -4,6 +4,7 @@
 // that it cannot drift from the menu and the engine; F1 in the chart window
 // opens it at the chart's part.
 #include "chart/convergence_window.h"
+#include "common/kind_captions.h"
 #include "help/help_text.h"
 #include "help/help_window.h"
 #include "morvane/convergence.h"
@@ -231,6 +232,23 @@ class TestHelp : public QObject {
               QStringLiteral("9223372036854775807"), QStringLiteral("-2147483648"),
               QStringLiteral("2147483647"), QStringLiteral("\"התחל רצף:\"")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    // The most rows a run leaves, as the help says them for phi and root 6,
+    // are those the row cap leaves: a root 6 run from 0 and 1 ends there.
+    void mostRowsAreTheRowCapsOwn() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const QString text = plain(*help);
+        window->N61->trigger();
+        const int rows = window->FLV->topLevelItemCount();
+        QCOMPARE(rows, morvane::rowCap(morvane::skRoot6) - 2);
+        for (const auto& [kind, most] :
+             {std::pair{morvane::skPhi, morvane::rowCap(morvane::skPhi) - 2},
+              std::pair{morvane::skRoot6, rows}}) {
+            const QString said = QStringLiteral("%1 ב\"%2\"").arg(most).arg(kindCaption(kind));
+            QVERIFY2(text.contains(said), qPrintable(said));
+        }
     }
 
     // The chart's example: the last ratio of the listed run and its correct
