@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -31,13 +33,14 @@ QString number(long long value) {
 
 // The first rows of a run as morvane-table prints them. The term store keeps
 // the window's last run.
-QString tableExample(morvane::TSequenceKind kind, int rows) {
+QString tableExample(morvane::TSequenceKind kind, std::size_t rows) {
     std::vector<std::int64_t> windowTerms;
     std::swap(windowTerms, morvane::AV);
     morvane::RowList list;
     morvane::RunSequence(kind, "0", "1", list);
     std::swap(windowTerms, morvane::AV);
-    std::vector<morvane::RowList::Row> first(list.rows().begin(), list.rows().begin() + rows);
+    const auto end = list.rows().begin() + std::ptrdiff_t(std::min(rows, list.rows().size()));
+    const std::vector<morvane::RowList::Row> first(list.rows().begin(), end);
     return text(morvane::tableText(first, morvane::TableFormat::TabSeparated)).trimmed();
 }
 

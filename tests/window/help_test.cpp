@@ -234,6 +234,17 @@ class TestHelp : public QObject {
             QVERIFY2(text.contains(expected), qPrintable(expected));
     }
 
+    // Filling the help runs the engine for its examples; the term store
+    // keeps the window's last run.
+    void keepsTheWindowsTerms() {
+        window->Edit1->setText(QStringLiteral("3"));
+        window->Edit2->setText(QStringLiteral("4"));
+        window->N31->trigger();
+        const std::vector<std::int64_t> terms = morvane::AV;
+        QVERIFY(pressF1(window->FLV));
+        QVERIFY(morvane::AV == terms);
+    }
+
     // The most rows a run leaves, as the help says them for phi and root 6,
     // are those the row cap leaves: a root 6 run from 0 and 1 ends there.
     void mostRowsAreTheRowCapsOwn() {
