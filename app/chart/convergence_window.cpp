@@ -5,6 +5,7 @@
 #include "common/app_title.h"
 #include "common/file_save.h"
 #include "common/qt_hebrew.h"
+#include "help/help_window.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -49,6 +50,7 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, Qt::Window
     layout->addLayout(buttons);
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    addHelpKey(this, HelpPart::Chart);
 }
 
 void ConvergenceWindow::follow(const std::optional<ListedRun>& run) {

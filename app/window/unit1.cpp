@@ -3,6 +3,7 @@
 
 #include "common/kind_captions.h"
 #include "common/qt_hebrew.h"
+#include "help/help_window.h"
 #include "morvane/decimal_separator.h"
 #include "window/error_report.h"
 #include "window/field_history.h"
@@ -78,6 +79,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     buildConvergenceChartAction();
     buildListMenu();
+    addHelpKey(this, HelpPart::WhereLeft);
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
     readDecimalSeparator();
 }

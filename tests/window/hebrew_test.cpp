@@ -7,11 +7,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 class TestHebrew : public QObject {
     Q_OBJECT
@@ -82,6 +85,27 @@ class TestHebrew : public QObject {
         menu->close();
         QVERIFY2(texts.contains(QStringLiteral("ה&דבק")), qPrintable(texts.join('|')));
         QVERIFY2(texts.contains(QStringLiteral("&בטל")), qPrintable(texts.join('|')));
+    }
+
+    // The file dialog's type column, which qtbase_he leaves in English for
+    // a folder, and the MIME database's name of a CSV file: both Hebrew.
+    void fileDialogTypes() {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+        QFile csv(folder.filePath(QStringLiteral("rows.csv")));
+        QVERIFY(csv.open(QIODevice::WriteOnly));
+        csv.close();
+        QFileDialog dialog(window.get(), QString(), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        auto* files = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(files);
+        const auto type = [&](const QString& name) {
+            return files->index(folder.filePath(name), 2).data().toString();
+        };
+        QTRY_COMPARE(type(QStringLiteral("sub")), QStringLiteral("תיקייה"));
+        QTRY_COMPARE(type(QStringLiteral("rows.csv")), QStringLiteral("מסמך CSV"));
+        QCOMPARE(files->headerData(2, Qt::Horizontal).toString(), QStringLiteral("סוג"));
     }
 
     // Drop-down and context menus read right to left: items stand against

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+
+// The help's HTML: the resource's text with its placeholders filled from the
+// kinds' menu captions, the engine (limits, row caps, error texts, example
+// rows) and the version, and each <ltr>…</ltr> made a left-to-right run.
+QString helpHtml();
+
+// The anchor of the chart window's part of the help.
+inline constexpr char16_t chartHelpAnchor[] = u"chart";

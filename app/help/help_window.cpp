@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: MIT
+#include "help/help_window.h"
+
+#include "common/qt_hebrew.h"
+#include "help/help_text.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QVBoxLayout>
+#include <QtMath>
+
+#include <memory>
+
+namespace {
+
+// The main window a widget belongs to: the chart window's owner, or the
+// main window itself.
+QWidget* mainWindowOf(QWidget* widget) {
+    QWidget* window = widget->window();
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+} // namespace
+
+HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(QStringLiteral("עזרה"));
+    setLayoutDirection(Qt::RightToLeft);
+    setWindowIcon(QApplication::windowIcon());
+    // It never keeps the program running once the main window is closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("helpText"));
+    // Read at a size a reader is at ease with, in the window's face.
+    browser_->setFont(faceFont(QStringLiteral("Tahoma"), 16));
+    QTextOption direction = browser_->document()->defaultTextOption();
+    direction.setTextDirection(Qt::RightToLeft);
+    browser_->document()->setDefaultTextOption(direction);
+    browser_->setHtml(helpHtml());
+
+    auto* close = new QPushButton(QStringLiteral("סגור"), this);
+    close->setObjectName(QStringLiteral("close"));
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(browser_, 1);
+    layout->addLayout(buttons);
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+
+    fitToScreen();
+}
+
+void HelpWindow::fitToScreen() {
+    // Wide enough for the kinds' table (the text's first) with no line
+    // broken in any cell, nine tenths of the screen's height, and never more
+    // than nine tenths of the screen, whose window frame must fit around it
+    // too. On a narrower screen the limits' digits break.
+    const std::unique_ptr<QTextDocument> probe(browser_->document()->clone());
+    for (QTextFrame* frame : probe->rootFrame()->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(frame)) {
+            QTextCursor cells = table->firstCursorPosition();
+            cells.setPosition(table->lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            QTextBlockFormat unbroken;
+            unbroken.setNonBreakableLines(true);
+            cells.mergeBlockFormat(unbroken);
+            break;
+        }
+    }
+    probe->setTextWidth(0);
+    const QMargins margins = layout()->contentsMargins();
+    const int textWidth = qCeil(probe->size().width()) + 2 * browser_->frameWidth() +
+                          browser_->verticalScrollBar()->sizeHint().width() + margins.left() +
+                          margins.right();
+    const QRect area = parentWidget()->screen()->availableGeometry();
+    const QSize size(qMin(textWidth, area.width() * 9 / 10), area.height() * 9 / 10);
+    setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, area));
+}
+
+HelpWindow* showHelp(QWidget* from, HelpPart part) {
+    QWidget* owner = mainWindowOf(from);
+    auto* help = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!help)
+        help = new HelpWindow(owner);
+    help->setWindowState(help->windowState() & ~Qt::WindowMinimized);
+    help->show();
+    help->raise();
+    help->activateWindow();
+    if (part == HelpPart::Chart)
+        help->browser()->scrollToAnchor(QString::fromUtf16(chartHelpAnchor));
+    return help;
+}
+
+void addHelpKey(QWidget* window, HelpPart part) {
+    auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    QObject::connect(key, &QShortcut::activated, window,
+                     [window, part] { showHelp(window, part); });
+}

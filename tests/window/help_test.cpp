@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: MIT
+// The help window (F1): one window, raised when open again, fitting its
+// screen; its kinds, limits, row caps and example are the program's own, so
+// that it cannot drift from the menu and the engine; F1 in the chart window
+// opens it at the chart's part.
+#include "chart/convergence_window.h"
+#include "common/kind_captions.h"
+#include "help/help_text.h"
+#include "help/help_window.h"
+#include "morvane/convergence.h"
+#include "morvane/version.h"
+#include "window_fixture.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextFrame>
+#include <QTextTable>
+
+namespace {
+
+// A cell's text without the marks that keep numbers left to right, with the
+// spaces that the layout kept from breaking as plain spaces.
+QString cellText(QTextTable* table, int row, int column) {
+    QTextCursor cursor = table->cellAt(row, column).firstCursorPosition();
+    cursor.setPosition(table->cellAt(row, column).lastCursorPosition().position(),
+                       QTextCursor::KeepAnchor);
+    return cursor.selectedText()
+        .remove(QChar(0x2066))
+        .remove(QChar(0x2069))
+        .replace(QChar::Nbsp, u' ')
+        .trimmed();
+}
+
+QList<QTextTable*> tables(QTextDocument* document) {
+    QList<QTextTable*> found;
+    for (QTextFrame* frame : document->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame))
+            found.append(table);
+    return found;
+}
+
+// The top of the block that holds the named anchor, in document coordinates.
+std::optional<qreal> anchorTop(QTextDocument* document, const QString& name) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+            if (fragment.fragment().charFormat().anchorNames().contains(name))
+                return document->documentLayout()->blockBoundingRect(block).top();
+    return std::nullopt;
+}
+
+QString plain(const HelpWindow& help) {
+    return help.browser()->toPlainText().remove(QChar(0x2066)).remove(QChar(0x2069));
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+    ShownWindow window;
+
+    QList<HelpWindow*> helpWindows() const { return window->findChildren<HelpWindow*>(); }
+    HelpWindow* pressF1(QWidget* where) {
+        where->activateWindow();
+        if (!QTest::qWaitForWindowActive(where->window()))
+            return nullptr;
+        QTest::keyClick(where, Qt::Key_F1);
+        const QList<HelpWindow*> windows = helpWindows();
+        if (windows.size() != 1 || !QTest::qWaitForWindowActive(windows.front()))
+            return nullptr;
+        return windows.front();
+    }
+
+  private slots:
+    void initTestCase() { QApplication::setWindowIcon(QPixmap(16, 16)); }
+    void init() { window = showWindow(); }
+    void cleanup() { window.reset(); }
+
+    // F1 wherever the focus is in the main window.
+    void f1OpensTheHelp_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("list") << "FLV";
+        QTest::newRow("first field") << "Edit1";
+        QTest::newRow("second field") << "Edit2";
+        QTest::newRow("menu bar") << "MainMenu1";
+    }
+    void f1OpensTheHelp() {
+        QFETCH(QString, focus);
+        auto* where = window->findChild<QWidget*>(focus);
+        QVERIFY(where);
+        where->setFocus();
+        QVERIFY(helpWindows().isEmpty()); // nothing of it before the first F1
+        HelpWindow* help = pressF1(where);
+        QVERIFY(help);
+        QVERIFY(help->isWindow());
+        QVERIFY(help->isVisible());
+        QVERIFY(!help->isModal());
+        QCOMPARE(help->windowTitle(), QStringLiteral("עזרה"));
+        QCOMPARE(help->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(help->browser()->document()->defaultTextOption().textDirection(), Qt::RightToLeft);
+        QVERIFY(!help->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(help->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+        // Non-modal: the main window still runs a kind.
+        window->N21->trigger();
+        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        // No Help menu: the menu bar keeps its two menus.
+        QCOMPARE(window->MainMenu1->actions().size(), 2);
+    }
+
+    // F1 again gives the same window, shown, restored and active; closing
+    // hides it and F1 brings it back where the reader left it.
+    void oneHelpWindowRaised() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        QScrollBar* scroll = help->browser()->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum() / 2);
+        const int place = scroll->value();
+
+        help->showMinimized();
+        QTRY_VERIFY(help->isMinimized());
+        QCOMPARE(pressF1(window->Edit1), help);
+        QVERIFY(!help->isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QCOMPARE(helpWindows().size(), 1);
+
+        QVERIFY(help->close());
+        QVERIFY(!help->isVisible());
+        QCOMPARE(pressF1(window->Edit2), help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(scroll->value(), place);
+    }
+
+    // The whole window, frame aside, lies on the screen's free area.
+    void fitsTheScreen() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const QRect area = help->screen()->availableGeometry();
+        QVERIFY2(area.contains(help->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                .arg(help->frameGeometry().x())
+                                .arg(help->frameGeometry().y())
+                                .arg(help->frameGeometry().width())
+                                .arg(help->frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
+        // The kinds' table needs no horizontal scroll bar, and where the
+        // screen is wide enough no cell breaks a line.
+        QVERIFY(!help->browser()->horizontalScrollBar()->isVisible());
+        if (help->width() >= area.width() * 9 / 10)
+            return;
+        QTextTable* kinds = tables(help->browser()->document()).front();
+        for (int row = 0; row < kinds->rows(); ++row)
+            for (int column = 0; column < kinds->columns(); ++column)
+                QVERIFY2(kinds->cellAt(row, column)
+                                 .firstCursorPosition()
+                                 .block()
+                                 .layout()
+                                 ->lineCount() == 1,
+                         qPrintable(cellText(kinds, row, column)));
+    }
+
+    // Each row of the kinds' table names a menu item; running that item
+    // gives the kind whose limit and row cap the row shows.
+    void kindsAreTheMenusAndTheEngines() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const QList<QTextTable*> found = tables(help->browser()->document());
+        QVERIFY(!found.isEmpty());
+        QTextTable* kinds = found.front();
+        QCOMPARE(kinds->rows(), 1 + int(window->N3->actions().size()));
+
+        QStringList captions;
+        for (int row = 1; row < kinds->rows(); ++row) {
+            const QString caption = cellText(kinds, row, 0);
+            QAction* item = nullptr;
+            for (QAction* action : window->N3->actions())
+                if (action->text() == caption)
+                    item = action;
+            QVERIFY2(item, qPrintable(caption));
+            captions.append(caption);
+            window->Edit1->setText(QStringLiteral("0"));
+            window->Edit2->setText(QStringLiteral("1"));
+            item->trigger();
+            QVERIFY(window->listedRun());
+            const morvane::TSequenceKind kind = window->listedRun()->kind;
+            QCOMPARE(cellText(kinds, row, 3),
+                     QString::fromUtf8(morvane::limitText(kind).data(),
+                                       qsizetype(morvane::limitText(kind).size())));
+            QCOMPARE(cellText(kinds, row, 4), QString::number(morvane::rowCap(kind)));
+        }
+        captions.removeDuplicates();
+        QCOMPARE(captions.size(), kinds->rows() - 1);
+    }
+
+    // Every placeholder is filled; the example is what morvane-table prints;
+    // the foot names the version and the licence; the errors and the column
+    // captions are the program's.
+    void textIsTheProgramsOwn() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const QString text = plain(*help);
+        QVERIFY2(!text.contains(QStringLiteral("{{")), qPrintable(text));
+        QVERIFY(!helpHtml().contains(QStringLiteral("<ltr>")));
+
+        QProcess tool;
+        tool.start(QStringLiteral(MORVANE_TABLE_PATH),
+                   {QStringLiteral("root2"), QStringLiteral("0"), QStringLiteral("1")});
+        QVERIFY(tool.waitForFinished(30000));
+        const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+        const QString example =
+            QStringLiteral("$ morvane-table root2 0 1 | head -n 3\n") + lines.mid(0, 3).join(u'\n');
+        QVERIFY2(help->browser()->toPlainText().contains(example), qPrintable(example));
+
+        const qsizetype about = text.lastIndexOf(QStringLiteral("אודות"));
+        QVERIFY(about > 0);
+        const QString version =
+            QString::fromUtf8(morvane::version.data(), qsizetype(morvane::version.size()));
+        QVERIFY(text.indexOf(QStringLiteral("גרסה ") + version, about) > about);
+        QVERIFY(text.indexOf(QStringLiteral("MIT"), about) > about);
+        QVERIFY(text.indexOf(QStringLiteral("Morvane"), about) > about);
+
+        for (const QString& expected :
+             {QStringLiteral("Floating point division by zero."),
+              QStringLiteral("Invalid floating point operation."),
+              QStringLiteral("'''' is not a valid integer value."), QStringLiteral("\"היחס\""),
+              QStringLiteral("\"הרצף\""), QStringLiteral("\"נוסחאת החישוב\""),
+              QStringLiteral("9223372036854775807"), QStringLiteral("-2147483648"),
+              QStringLiteral("2147483647"), QStringLiteral("\"התחל רצף:\"")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    // Filling the help runs the engine for its examples; the term store
+    // keeps the window's last run.
+    void keepsTheWindowsTerms() {
+        window->Edit1->setText(QStringLiteral("3"));
+        window->Edit2->setText(QStringLiteral("4"));
+        window->N31->trigger();
+        const std::vector<std::int64_t> terms = morvane::AV;
+        QVERIFY(pressF1(window->FLV));
+        QVERIFY(morvane::AV == terms);
+    }
+
+    // The most rows a run leaves, as the help says them for phi and root 6,
+    // are those the row cap leaves: a root 6 run from 0 and 1 ends there.
+    void mostRowsAreTheRowCapsOwn() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const QString text = plain(*help);
+        window->N61->trigger();
+        const int rows = window->FLV->topLevelItemCount();
+        QCOMPARE(rows, morvane::rowCap(morvane::skRoot6) - 2);
+        for (const auto& [kind, most] :
+             {std::pair{morvane::skPhi, morvane::rowCap(morvane::skPhi) - 2},
+              std::pair{morvane::skRoot6, rows}}) {
+            const QString said = QStringLiteral("%1 ב\"%2\"").arg(most).arg(kindCaption(kind));
+            QVERIFY2(text.contains(said), qPrintable(said));
+        }
+    }
+
+    // The chart's example: the last ratio of the listed run and its correct
+    // decimals, as the chart counts them.
+    void chartExampleIsTheCharts() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const morvane::ConvergenceSeries series =
+            morvane::convergenceSeries(morvane::skRoot2, "0", "1");
+        const morvane::ConvergencePoint& last = series.points.back();
+        QTextTable* digits = nullptr;
+        for (QTextTable* table : tables(help->browser()->document()))
+            if (cellText(table, 0, 0) == QStringLiteral("היחס בשורה האחרונה:"))
+                digits = table;
+        QVERIFY(digits);
+        QCOMPARE(cellText(digits, 0, 1), QString::fromStdString(last.ratioText));
+        const std::string_view limit = morvane::limitText(morvane::skRoot2);
+        QCOMPARE(cellText(digits, 1, 1),
+                 QString::fromUtf8(limit.data(), qsizetype(limit.size())).left(21) + u'…');
+        QVERIFY(plain(*help).contains(QStringLiteral("נמצאת בגובה %1").arg(last.correctDecimals)));
+    }
+
+    // F1 in the chart window opens the help at the chart's part; F1 in the
+    // main window then leaves the reader there.
+    void chartOpensItsPart() {
+        window->convergenceChartAction->trigger();
+        auto* chart = window->findChild<ConvergenceWindow*>();
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        HelpWindow* help = pressF1(chart);
+        QVERIFY(help);
+        QCOMPARE(help->parentWidget(), window.get());
+        QScrollBar* scroll = help->browser()->verticalScrollBar();
+        const std::optional<qreal> top =
+            anchorTop(help->browser()->document(), QString::fromUtf16(chartHelpAnchor));
+        QVERIFY(top);
+        QVERIFY(*top > help->browser()->viewport()->height());
+        QTRY_COMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+
+        scroll->setValue(0);
+        QCOMPARE(pressF1(chart), help);
+        QTRY_COMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+        QCOMPARE(pressF1(window->FLV), help);
+        QCOMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+        QCOMPARE(helpWindows().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "help_test.moc"

@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# The help on the X server of scripts/x-session: F1 in the main window opens
+# the window "עזרה", which fits the screen's work area with its frame, carries
+# the program's icon and leaves the main window working (Ctrl+G still opens the
+# chart); F1 in the chart raises and activates the same one window, and so
+# does F1 in the main window again. Escape closes it, and closing the main
+# window ends the program with 0.
+# Usage: scripts/x-session DIR -- xvfb_help_test.sh PROGRAM SCREENSHOT
+set -euo pipefail
+# shellcheck source=scripts/x-session.sh
+source "$(dirname "$0")/../../scripts/x-session.sh"
+
+program=$1
+screenshot=$2
+help_title='עזרה'
+chart_title='גרף התכנסות'
+
+"$program" &
+program_pid=$!
+find_window 300
+focus_window 300
+wait_until_painted 300 "$work/before.png"
+
+help_windows() { xdotool search --onlyvisible --name "^${help_title}\$" 2>/dev/null || true; }
+one_help_active() {
+  local windows
+  windows=$(help_windows)
+  [ "$(echo "$windows" | grep -c .)" -eq 1 ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$windows" ]
+}
+# The help's frame inside the work area of the first desktop.
+fits_the_screen() {
+  local left right top bottom area
+  read -r left right top bottom < <(xprop -id "$help" _NET_FRAME_EXTENTS | tr -dc '0-9 \n' | xargs)
+  read -r -a area < <(xprop -root _NET_WORKAREA | cut -d= -f2 | tr ',' ' ')
+  local info hx hy hw hh
+  info=$(xwininfo -id "$help")
+  field() { echo "$info" | awk -F: -v name="$1" '$1 ~ name { print $2 + 0 }'; }
+  hx=$(field 'Absolute upper-left X') hy=$(field 'Absolute upper-left Y')
+  hw=$(field 'Width') hh=$(field 'Height')
+  geometry="${hw}x${hh}+${hx}+${hy}, frame $left $right $top $bottom, work area ${area[*]:0:4}"
+  [ $((hx - left)) -ge "${area[0]}" ] && [ $((hy - top)) -ge "${area[1]}" ] &&
+    [ $((hx + hw + right)) -le $((area[0] + area[2])) ] &&
+    [ $((hy + hh + bottom)) -le $((area[1] + area[3])) ]
+}
+# The help's place among the program's windows, from the bottom.
+stacked_last() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | cut -d'#' -f2 | tr ',' '\n' | xargs -n1 printf '%d\n')
+  [ "$(echo "$order" | grep -E -x "$window|$chart|$help" | tail -n 1)" = "$help" ]
+}
+
+# Keys go to the window with the focus, as a keyboard's do (xdotool without
+# --window): a modifier sent to one window alone stays held for the next key.
+# F1 with the focus in the list.
+xdotool key F1
+poll 300 one_help_active || fail "F1 opened no active help window (windows: $(help_windows | xargs))"
+help=$(help_windows)
+echo "help window $help"
+geometry=
+poll 300 fits_the_screen || fail "the help window does not fit the screen: $geometry"
+echo "help window $geometry"
+xprop -id "$help" _NET_WM_ICON | grep -q '=' || fail "the help window has no icon"
+wait_until_settled 300 "$screenshot"
+echo "screenshot $screenshot"
+
+# Non-modal: the main window still takes its keys.
+focus_window 300
+xdotool key ctrl+g
+chart=$(timeout 300 xdotool search --sync --onlyvisible --name "^${chart_title}\$" | head -n 1) ||
+  fail "Ctrl+G in the main window opened no chart beside the help"
+echo "chart window $chart"
+
+# F1 in the chart: the same help, raised above the chart and active.
+chart_active() {
+  timeout 10 xdotool windowactivate --sync "$chart" >/dev/null 2>&1
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$chart" ]
+}
+poll 300 chart_active || fail "the chart did not get the focus"
+xdotool key F1
+poll 300 one_help_active || fail "F1 in the chart did not activate the one help window"
+[ "$(help_windows)" = "$help" ] || fail "F1 in the chart opened another help window"
+poll 300 stacked_last || fail "the help is not above the chart and the main window"
+
+# F1 in the main window again.
+focus_window 300
+xdotool key F1
+poll 300 one_help_active || fail "F1 again did not activate the one help window"
+[ "$(help_windows)" = "$help" ] || fail "F1 again opened another help window"
+
+# Escape closes the help; the program goes on.
+xdotool key Escape
+help_gone() { [ -z "$(help_windows)" ]; }
+poll 300 help_gone || fail "Escape did not close the help"
+kill -0 "$program_pid" 2>/dev/null || fail "closing the help ended the program"
+
+close_window 300
+[ "$close_status" -eq 0 ] || fail "exit status $close_status"
+echo "closed with exit status 0"
