@@ -13,7 +13,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DMORVANE_WERROR=ON
 endif
 
-.PHONY: all bootstrap configure build test test-stress run install deb clean format lint
+.PHONY: all bootstrap configure build test test-stress run install deb deb-clean-room clean format lint
 
 all: build
 
@@ -40,9 +40,16 @@ run: build
 install: build
 	@cmake --install $(BUILD) --prefix $(PREFIX)
 
-# The Debian package, its unit tests and lintian; results in build-deb/.
+# The Debian source and binary packages, the unit tests and lintian; results
+# in build-deb/.
 deb: bootstrap
 	@scripts/build-deb build-deb
+
+# The same, as Debian would build it from nothing: a fresh Debian 12 chroot
+# with only the Build-Depends, then lintian and autopkgtest. Run as root
+# (it installs mmdebstrap itself); results in build-deb-clean-room/.
+deb-clean-room:
+	@scripts/deb-clean-room build-deb-clean-room
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -53,4 +60,4 @@ lint: bootstrap
 	@scripts/lint $(BUILD)
 
 clean:
-	@rm -rf build build-asan build-deb
+	@rm -rf build build-asan build-deb build-deb-clean-room

@@ -28,18 +28,25 @@ constexpr std::string_view usageText =
     "the start values, taken exactly as given (decimal, or hexadecimal with $, x\n"
     "or 0x). Options go before KIND; -- ends them.\n"
     "\n"
-    "  --decimal-separator=C  the ratio's decimal separator, one visible character\n"
-    "                         other than a digit, + or - (default: the locale's,\n"
-    "                         or \".\")\n"
+    "  --decimal-separator=C  the ratio's decimal separator (also written\n"
+    "                         --decimal-separator C), one visible character other\n"
+    "                         than a digit, + or - (default: the decimal point of\n"
+    "                         the numeric locale when it is installed and that is\n"
+    "                         one character, else \".\")\n"
     "  --csv                  RFC 4180 CSV with a header row\n"
     "  --convergence          per row: k, the ratio, and how many of its decimals\n"
     "                         agree with the limit's exact expansion (0 to 19)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n"
     "\n"
+    "A run ends before the first negative new term, at the kind's row cap, or at\n"
+    "a division by zero (its row left empty, then exit status 1).\n"
+    "\n"
     "Exit status: 0 on success, 1 when the run fails (the rows it made are\n"
     "printed, the error goes to standard error), 2 on a bad command line, 3 when\n"
-    "the output cannot be written (a full disk, a closed or broken pipe).\n";
+    "the output cannot be written (a full disk, a closed standard output, or a\n"
+    "pipe whose reader has gone while SIGPIPE is ignored; with SIGPIPE's default\n"
+    "action that pipe ends the tool by the signal).\n";
 
 struct Options {
     std::optional<char32_t> separator;

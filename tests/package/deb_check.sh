@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package (without its own test run: `make test` runs the
-# same tests), requires lintian to find no error or warning, unpacks the .deb
-# into a scratch root and checks its file list and the unpacked programs.
+# Builds the Debian source package and from it the binary package (without
+# its own test run: `make test` runs the same tests), requires lintian to find
+# no error or warning in either, unpacks the .deb into a scratch root and
+# checks its file list and the unpacked programs.
 # Usage: deb_check.sh SOURCE_DIR OUT_DIR
 set -euo pipefail
 source_dir=$1
@@ -27,6 +28,12 @@ version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
 deb=$out_dir/morvane_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $deb"
 echo "package: $deb"
+# The orig tarball is upstream's tree alone: debian/ is the package's own.
+orig=$out_dir/morvane_${version%-*}.orig.tar.xz
+for file in "$out_dir/morvane_$version.dsc" "$orig"; do [ -f "$file" ] || fail "no $file"; done
+orig_files=$(tar -tf "$orig")
+grep -q '^[^/]*/debian/' <<<"$orig_files" && fail "the orig tarball holds debian/"
+grep -q '^[^/]*/CMakeLists.txt$' <<<"$orig_files" || fail "the orig tarball lacks CMakeLists.txt"
 
 app_id=org.morvane.Morvane
 expected=(
