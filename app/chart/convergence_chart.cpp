@@ -47,9 +47,9 @@ struct ConvergenceChart::Frame {
     QRectF area;
     QRectF plot;
     QRectF legend;
-    int lastK = 10;
+    int lastRow = 10;
 
-    double x(double k) const { return plot.left() + k / lastK * plot.width(); }
+    double x(double row) const { return plot.left() + row / lastRow * plot.width(); }
     double y(double decimals) const {
         return plot.bottom() - decimals / maxDecimals * plot.height();
     }
@@ -57,7 +57,7 @@ struct ConvergenceChart::Frame {
     // last point.
     QPointF endMarker(const ConvergenceSeries& series) const {
         const int lastDecimals = series.points.empty() ? 0 : series.points.back().correctDecimals;
-        return {x(series.endK), y(lastDecimals)};
+        return {x(series.endRow), y(lastDecimals)};
     }
 };
 
@@ -88,19 +88,19 @@ ConvergenceChart::Frame ConvergenceChart::frameFor(const QRectF& area) const {
     if (data_) {
         int last = 0;
         for (const ConvergenceSeries& series : data_->series)
-            last =
-                std::max({last, series.endK, series.points.empty() ? 0 : series.points.back().k});
-        frame.lastK = std::max(10, (last + 9) / 10 * 10);
+            last = std::max(
+                {last, series.endRow, series.points.empty() ? 0 : series.points.back().row});
+        frame.lastRow = std::max(10, (last + 9) / 10 * 10);
     }
     return frame;
 }
 
-QPointF ConvergenceChart::pointAt(TSequenceKind kind, int k, const QSizeF& size) const {
+QPointF ConvergenceChart::pointAt(TSequenceKind kind, int row, const QSizeF& size) const {
     const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
     if (data_)
         for (const morvane::ConvergencePoint& point : data_->series.at(std::size_t(kind)).points)
-            if (point.k == k)
-                return {frame.x(k), frame.y(point.correctDecimals)};
+            if (point.row == row)
+                return {frame.x(row), frame.y(point.correctDecimals)};
     return {};
 }
 
@@ -152,13 +152,14 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, QString::number(d));
     }
     const int xStep =
-        tickStep(plot.width() / frame.lastK, metrics.horizontalAdvance(QStringLiteral("0000")));
-    for (int k = 0; k <= frame.lastK; k += xStep) {
+        tickStep(plot.width() / frame.lastRow, metrics.horizontalAdvance(QStringLiteral("0000")));
+    for (int row = 0; row <= frame.lastRow; row += xStep) {
         painter.setPen(QPen(gridColour, 1.0));
-        painter.drawLine(QPointF(frame.x(k), plot.top()), QPointF(frame.x(k), plot.bottom() + 4));
+        painter.drawLine(QPointF(frame.x(row), plot.top()),
+                         QPointF(frame.x(row), plot.bottom() + 4));
         painter.setPen(colours.color(QPalette::Text));
-        painter.drawText(QRectF(frame.x(k) - 30, plot.bottom() + 4, 60, metrics.height()),
-                         Qt::AlignHCenter | Qt::AlignTop, QString::number(k));
+        painter.drawText(QRectF(frame.x(row) - 30, plot.bottom() + 4, 60, metrics.height()),
+                         Qt::AlignHCenter | Qt::AlignTop, QString::number(row));
     }
     painter.setPen(QPen(colours.color(QPalette::Text), 1.0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -167,7 +168,7 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
     // Axis titles.
     painter.drawText(
         QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("שורה (k)"));
+        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("שורה ברשימה"));
     painter.save();
     painter.translate(area.left() + 14, plot.center().y());
     painter.rotate(-90);
@@ -189,7 +190,7 @@ void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
     const QColor colour = bold ? full : faint(full);
     QPolygonF line;
     for (const morvane::ConvergencePoint& point : series.points)
-        line << QPointF(frame.x(point.k), frame.y(point.correctDecimals));
+        line << QPointF(frame.x(point.row), frame.y(point.correctDecimals));
     painter.setPen(QPen(colour, bold ? 3.0 : 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
@@ -260,7 +261,7 @@ QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size)
     for (const ConvergenceSeries* series : seriesInDrawingOrder()) {
         const QString caption = kindCaption(series->kind);
         for (const morvane::ConvergencePoint& point : series->points) {
-            const QPointF at(frame.x(point.k), frame.y(point.correctDecimals));
+            const QPointF at(frame.x(point.row), frame.y(point.correctDecimals));
             const double distance = QLineF(at, position).length();
             if (distance <= nearest) {
                 nearest = distance;

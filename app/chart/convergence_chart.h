@@ -25,8 +25,9 @@ class ConvergenceChart : public QWidget {
 
     // Draws the whole chart into area, on any paint device.
     void paintChart(QPainter& painter, const QRectF& area) const;
-    // Where the point of row k of a kind is drawn, in an area of this size.
-    QPointF pointAt(morvane::TSequenceKind kind, int k, const QSizeF& size) const;
+    // Where the point of a kind's row (numbered as in the list, from 1) is
+    // drawn, in an area of this size.
+    QPointF pointAt(morvane::TSequenceKind kind, int row, const QSizeF& size) const;
     // The tooltip for a position in an area of this size; empty when nothing
     // is near.
     QString toolTipAt(const QPointF& position, const QSizeF& size) const;

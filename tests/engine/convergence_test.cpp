@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
+#include "morvane/row_list.h"
 
 #include <gtest/gtest.h>
 
@@ -64,31 +65,32 @@ INSTANTIATE_TEST_SUITE_P(RatioTexts, CorrectDecimals,
 struct SeriesCase {
     TSequenceKind kind;
     std::size_t points;
-    std::vector<int> firstDecimals; // rows k = 2, 3, 4, 5
-    int lastK;
+    std::vector<int> firstDecimals; // rows 1 to 4
+    int lastRow;
     std::string lastRatio;
     int lastDecimals;
     SeriesEnd end;
-    int endK;
+    int endRow;
 };
 
 class WorkedSeries : public testing::TestWithParam<SeriesCase> {};
 
-// From the start values 0 and 1: the same rows the list gets, k = 2 on.
+// From the start values 0 and 1: the same rows the list gets, numbered as
+// the list numbers them, from 1.
 TEST_P(WorkedSeries, FromZeroAndOne) {
     const SeriesCase& c = GetParam();
     const ConvergenceSeries series = convergenceSeries(c.kind, "0", "1");
     EXPECT_EQ(series.kind, c.kind);
     ASSERT_EQ(series.points.size(), c.points);
     for (std::size_t i = 0; i < series.points.size(); ++i)
-        EXPECT_EQ(series.points[i].k, static_cast<int>(i) + 2);
+        EXPECT_EQ(series.points[i].row, static_cast<int>(i) + 1);
     for (std::size_t i = 0; i < c.firstDecimals.size(); ++i)
-        EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "k = " << i + 2;
-    EXPECT_EQ(series.points.back().k, c.lastK);
+        EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "row " << i + 1;
+    EXPECT_EQ(series.points.back().row, c.lastRow);
     EXPECT_EQ(series.points.back().ratioText, c.lastRatio);
     EXPECT_EQ(series.points.back().correctDecimals, c.lastDecimals);
     EXPECT_EQ(series.end, c.end);
-    EXPECT_EQ(series.endK, c.endK);
+    EXPECT_EQ(series.endRow, c.endRow);
     EXPECT_EQ(series.message, "");
 }
 
@@ -96,41 +98,41 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, WorkedSeries,
     testing::Values(
         SeriesCase{
-            skPhi, 91, {0, 0, 0, 1}, 92, "1.6180339887498948500", 16, SeriesEnd::NegativeTerm, 93},
+            skPhi, 91, {0, 0, 0, 1}, 91, "1.6180339887498948500", 16, SeriesEnd::NegativeTerm, 92},
         SeriesCase{skRoot2,
                    49,
                    {0, 0, 1, 2},
-                   50,
+                   49,
                    "2.4142135623730950500",
                    16,
                    SeriesEnd::NegativeTerm,
-                   51},
+                   50},
         SeriesCase{skRoot3,
                    43,
                    {0, 0, 0, 1},
-                   44,
+                   43,
                    "2.7320508075688772900",
                    17,
                    SeriesEnd::NegativeTerm,
-                   45},
+                   44},
         SeriesCase{skRoot4,
                    62,
                    {19, 19, 19, 19},
-                   63,
+                   62,
                    "2.0000000000000000000",
                    19,
                    SeriesEnd::NegativeTerm,
-                   64},
+                   63},
         SeriesCase{skRoot5,
                    91,
                    {0, 0, 0, 0},
-                   92,
+                   91,
                    "4.2360679774997897000",
                    15,
                    SeriesEnd::NegativeTerm,
-                   93},
+                   92},
         SeriesCase{
-            skRoot6, 29, {0, 0, 2, 1}, 30, "4.4494897427831781000", 15, SeriesEnd::RowCap, 31}),
+            skRoot6, 29, {0, 0, 2, 1}, 29, "4.4494897427831781000", 15, SeriesEnd::RowCap, 30}),
     [](const testing::TestParamInfo<SeriesCase>& info) {
         return std::string(kindName(info.param.kind));
     });
@@ -142,24 +144,49 @@ TEST(ConvergenceSeriesEnd, FailuresSayWhereAndWhy) {
         const char* second;
         std::size_t points;
         SeriesEnd end;
-        int endK;
+        int endRow;
         std::string message;
     } cases[] = {
-        {skPhi, "1", "0", 0, SeriesEnd::DivisionError, 2, "Floating point division by zero"},
-        {skPhi, "-1", "1", 1, SeriesEnd::DivisionError, 3, "Floating point division by zero"},
-        {skRoot4, "0", "0", 0, SeriesEnd::DivisionError, 2, "Invalid floating point operation"},
+        {skPhi, "1", "0", 0, SeriesEnd::DivisionError, 1, "Floating point division by zero"},
+        {skPhi, "-1", "1", 1, SeriesEnd::DivisionError, 2, "Floating point division by zero"},
+        {skRoot4, "0", "0", 0, SeriesEnd::DivisionError, 1, "Invalid floating point operation"},
         {skPhi, "", "1", 0, SeriesEnd::ConvertError, 0, "'''' is not a valid integer value"},
         {skRoot2, "1", "12a", 0, SeriesEnd::ConvertError, 0,
          "''12a'' is not a valid integer value"},
-        {skPhi, "-5", "1", 0, SeriesEnd::NegativeTerm, 2, ""},
-        {skRoot6, "0", "2", 28, SeriesEnd::NegativeTerm, 30, ""},
+        {skPhi, "-5", "1", 0, SeriesEnd::NegativeTerm, 1, ""},
+        {skRoot6, "0", "2", 28, SeriesEnd::NegativeTerm, 29, ""},
     };
     for (const auto& c : cases) {
         const ConvergenceSeries series = convergenceSeries(c.kind, c.first, c.second);
         EXPECT_EQ(series.points.size(), c.points) << c.first << ", " << c.second;
         EXPECT_EQ(series.end, c.end) << c.first << ", " << c.second;
-        EXPECT_EQ(series.endK, c.endK) << c.first << ", " << c.second;
+        EXPECT_EQ(series.endRow, c.endRow) << c.first << ", " << c.second;
         EXPECT_EQ(series.message, c.message) << c.first << ", " << c.second;
+    }
+}
+
+// The series numbers its rows as the list does: point N shows the ratio of
+// the list's row N, and the end is the row the run failed on (the list's
+// last) or removed (the one after the list's last).
+TEST(ConvergenceSeriesRows, AreTheListsRows) {
+    const struct {
+        TSequenceKind kind;
+        const char* first;
+        const char* second;
+    } runs[] = {{skRoot2, "0", "1"}, {skPhi, "7", "1"}, {skRoot6, "0", "1"}, {skPhi, "-1", "1"}};
+    for (const auto& run : runs) {
+        RowList list;
+        RunSequence(run.kind, run.first, run.second, list);
+        const ConvergenceSeries series = convergenceSeries(run.kind, run.first, run.second);
+        for (const ConvergencePoint& point : series.points) {
+            ASSERT_GE(point.row, 1);
+            ASSERT_LE(point.row, list.count());
+            EXPECT_EQ(point.ratioText, list.rows()[std::size_t(point.row) - 1].front())
+                << kindName(run.kind) << " row " << point.row;
+        }
+        const int expectedEnd =
+            series.end == SeriesEnd::DivisionError ? list.count() : list.count() + 1;
+        EXPECT_EQ(series.endRow, expectedEnd) << kindName(run.kind) << " from " << run.first;
     }
 }
 

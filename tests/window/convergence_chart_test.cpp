@@ -2,6 +2,7 @@
 // The convergence chart window: opening it, following the list, hover texts,
 // saving as PNG and SVG and a failed save.
 #include "chart/convergence_window.h"
+#include "common/qt_hebrew.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -130,7 +131,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(reports->texts.size(), 2);
         const morvane::ConvergenceSeries& failed = data()->series[morvane::skPhi];
         QCOMPARE(failed.end, SeriesEnd::DivisionError);
-        QCOMPARE(failed.endK, 3);
+        QCOMPARE(failed.endRow, 2); // the list's row 2, whose ratio failed
         QCOMPARE(failed.points.size(), std::size_t(1));
         QCOMPARE(window->FLV->topLevelItemCount(), 2);
 
@@ -146,23 +147,55 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(data()->current, morvane::skRoot6);
     }
 
-    void hoverNamesTheRowRatioAndDecimals() {
+    // Resting on the point of the list's row N names row N and that row's
+    // ratio text; the end marker names the row the run removed or failed on.
+    void hoverNamesTheListsRow_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("root 2, row 1") << "N21"
+                                       << "0" << 1 << 0;
+        QTest::newRow("root 2, row 3") << "N21"
+                                       << "0" << 3 << 1;
+        QTest::newRow("root 2, row 10") << "N21"
+                                        << "0" << 10 << 6;
+        QTest::newRow("root 2, last row") << "N21"
+                                          << "0" << 49 << 16;
+        QTest::newRow("phi from 7, row 11") << "N4"
+                                            << "7" << 11 << -1;
+        QTest::newRow("root 6, last row") << "N61"
+                                          << "0" << 29 << 15;
+    }
+    void hoverNamesTheListsRow() {
+        QFETCH(QString, item);
+        QFETCH(QString, first);
+        QFETCH(int, row);
+        QFETCH(int, decimals);
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        auto* command = window->findChild<QAction*>(item);
+        run(command, first, QStringLiteral("1"));
+        const morvane::TSequenceKind kind = chart->chart()->data()->current;
         const QSizeF size = chart->chart()->size();
-        const QPointF row4 = chart->chart()->pointAt(morvane::skRoot2, 4, size);
-        const QString text = chart->chart()->toolTipAt(row4 + QPointF(2, -2), size);
-        QVERIFY2(text.startsWith(window->N21->text()), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("2.4000000000000000000")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("נכונות: 1")), qPrintable(text));
+        const QPointF point = chart->chart()->pointAt(kind, row, size);
+        const QString text = chart->chart()->toolTipAt(point + QPointF(2, -2), size);
+        QVERIFY2(text.startsWith(command->text()), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("שורה %1\n").arg(isolated(QString::number(row)))),
+                 qPrintable(text));
+        const QString ratio = window->FLV->topLevelItem(row - 1)->text(1);
+        QVERIFY2(text.contains(isolated(ratio)), qPrintable(text + QLatin1Char('|') + ratio));
+        if (decimals >= 0)
+            QVERIFY2(text.endsWith(QStringLiteral("נכונות: %1").arg(decimals)), qPrintable(text));
 
-        // The end of the series: the wrapped term of row 51.
-        const QPointF row50 = chart->chart()->pointAt(morvane::skRoot2, 50, size);
+        // The end marker, one row past the list's last: the wrapped or capped
+        // term's row, which the run removed.
+        const int rows = window->FLV->topLevelItemCount();
+        const QPointF last = chart->chart()->pointAt(kind, rows, size);
         const QPointF pastEnd =
-            row50 + QPointF(row50.x() - chart->chart()->pointAt(morvane::skRoot2, 49, size).x(), 0);
+            last + QPointF(last.x() - chart->chart()->pointAt(kind, rows - 1, size).x(), 0);
         const QString end = chart->chart()->toolTipAt(pastEnd, size);
-        QVERIFY2(end.contains(QStringLiteral("51")) && end.contains(QStringLiteral("שלילי")),
+        QVERIFY2(end.contains(QStringLiteral("שורה %1 ").arg(isolated(QString::number(rows + 1)))),
                  qPrintable(end));
         QVERIFY(chart->chart()->toolTipAt(QPointF(1, 1), size).isEmpty());
     }
