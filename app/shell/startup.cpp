@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 
 #include "common/qt_hebrew.h"
+#include "common/screen_fit.h"
 #include "morvane/sequence.h"
 #include "shell/startup_error.h"
 #include "window/error_report.h"
@@ -78,6 +79,7 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
     qInstallMessageHandler(previousMessageHandler);
 
     loadQtHebrew(application);
+    keepWindowsOnScreen(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(QStringLiteral(MORVANE_VERSION));
     // The taskbar entry: docks match the window to the desktop file by this
