@@ -34,8 +34,9 @@ constexpr std::string_view usageText =
     "                         the numeric locale when it is installed and that is\n"
     "                         one character, else \".\")\n"
     "  --csv                  RFC 4180 CSV with a header row\n"
-    "  --convergence          per row: k, the ratio, and how many of its decimals\n"
-    "                         agree with the limit's exact expansion (0 to 19)\n"
+    "  --convergence          per row: its number in the list (from 1), the ratio,\n"
+    "                         and how many of its decimals agree with the limit's\n"
+    "                         exact expansion (0 to 19)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n"
     "\n"
@@ -145,7 +146,7 @@ int runConvergence(const Options& options, char32_t separator) {
         morvane::convergenceSeries(options.kind, options.first, options.second, separator);
     std::string out;
     for (const morvane::ConvergencePoint& point : series.points)
-        out += std::to_string(point.k) + '\t' + point.ratioText + '\t' +
+        out += std::to_string(point.row) + '\t' + point.ratioText + '\t' +
                std::to_string(point.correctDecimals) + '\n';
     writeOut(out);
     finishOut();

@@ -7,13 +7,13 @@ using morvane::SeriesEnd;
 
 QString pointTip(const QString& caption, const morvane::ConvergencePoint& point) {
     return caption + QStringLiteral("\nשורה %1\nיחס: %2\nספרות עשרוניות נכונות: %3")
-                         .arg(isolated(QString::number(point.k)),
+                         .arg(isolated(QString::number(point.row)),
                               isolated(QString::fromStdString(point.ratioText)),
                               QString::number(point.correctDecimals));
 }
 
 QString endTip(const QString& caption, const morvane::ConvergenceSeries& series) {
-    const QString row = isolated(QString::number(series.endK));
+    const QString row = isolated(QString::number(series.endRow));
     switch (series.end) {
     case SeriesEnd::RowCap:
         return caption +

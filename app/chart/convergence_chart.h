@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart_data.h"
+#include "chart/chart_legend.h"
 
 #include <QString>
 #include <QWidget>
@@ -25,11 +26,16 @@ class ConvergenceChart : public QWidget {
 
     // Draws the whole chart into area, on any paint device.
     void paintChart(QPainter& painter, const QRectF& area) const;
-    // Where the point of row k of a kind is drawn, in an area of this size.
-    QPointF pointAt(morvane::TSequenceKind kind, int k, const QSizeF& size) const;
+    // Where the point of a kind's row (numbered as in the list, from 1) is
+    // drawn, in an area of this size.
+    QPointF pointAt(morvane::TSequenceKind kind, int row, const QSizeF& size) const;
     // The tooltip for a position in an area of this size; empty when nothing
     // is near.
     QString toolTipAt(const QPointF& position, const QSizeF& size) const;
+    // The header and legend above the plot, and the plot, in an area of
+    // this size.
+    ChartLegend legendAt(const QSizeF& size, QPointF* topLeft = nullptr) const;
+    QRectF plotAt(const QSizeF& size) const;
 
     QSize sizeHint() const override { return {1000, 620}; }
 
@@ -42,7 +48,8 @@ class ConvergenceChart : public QWidget {
     Frame frameFor(const QRectF& area) const;
     void paintSeries(QPainter& painter, const Frame& frame,
                      const morvane::ConvergenceSeries& series) const;
-    void paintLegend(QPainter& painter, const Frame& frame) const;
+    // The header and the legend for the list's run, laid out for a width.
+    ChartLegend legendFor(double width) const;
     // The series with the current run's last: drawn over the others, and
     // the one whose point wins a tie under the mouse.
     std::vector<const morvane::ConvergenceSeries*> seriesInDrawingOrder() const;

@@ -6,6 +6,7 @@
 #include "common/file_save.h"
 #include "common/qt_hebrew.h"
 #include "help/help_window.h"
+#include "common/screen_fit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -19,7 +20,12 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+// A window of its owner's: a dialog to the window manager, which keeps it
+// above the main window (on X11 it is transient for it) and places it over
+// it, with the buttons of a window of its own.
+ConvergenceWindow::ConvergenceWindow(QWidget* owner)
+    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("convergenceWindow"));
     setWindowTitle(QStringLiteral("גרף התכנסות"));
     setLayoutDirection(Qt::RightToLeft);
@@ -51,6 +57,8 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, Qt::Window
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     addHelpKey(this, HelpPart::Chart);
+    // Its natural size where the screen has room for it, else the screen's.
+    resize(sizeHint().boundedTo(screenRoom(*this, owner->window())));
 }
 
 void ConvergenceWindow::follow(const std::optional<ListedRun>& run) {

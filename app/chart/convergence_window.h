@@ -13,10 +13,10 @@
 
 class QMessageBox;
 
-// The chart window: owned by the main window but a window of its own,
-// non-modal, right to left, in the owner's font. It follows the list after
-// every run and clear, copies the chart to the clipboard and saves it as PNG
-// or SVG.
+// The chart window: owned by the main window and kept above it, non-modal,
+// right to left, in the owner's font, opening at a size that fits the
+// screen. It follows the list after every run and clear, copies the chart to
+// the clipboard and saves it as PNG or SVG.
 class ConvergenceWindow : public QWidget {
     Q_OBJECT
   public:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "list/result_list_view.h"
 
+#include "list/column_dividers.h"
 #include "list/number_cell_delegate.h"
 #include "list/result_list_accessible.h"
 #include "morvane/table_text.h"
@@ -156,10 +157,10 @@ ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
     // their visual order puts them back in the declared order from the left.
     for (int visual = 0; visual < columns->count() - 1; ++visual)
         columns->moveSection(columns->count() - 1, visual);
-    columns->setSectionResizeMode(CaptionColumn, QHeaderView::Interactive);
-    columns->setSectionResizeMode(RatioColumn, QHeaderView::Fixed);
-    columns->setSectionResizeMode(TermColumn, QHeaderView::Fixed);
-    columns->setSectionResizeMode(FormulaColumn, QHeaderView::Fixed);
+    // The dividers are dragged through ColumnDividers, in the declared order;
+    // the header's own, right-to-left handles stay out of the way.
+    columns->setSectionResizeMode(QHeaderView::Fixed);
+    dividers_ = new ColumnDividers(*this);
     columns->resizeSection(CaptionColumn, 0);
     columns->resizeSection(RatioColumn, ratioWidth);
     columns->resizeSection(TermColumn, termWidth);
@@ -181,11 +182,20 @@ std::vector<std::vector<std::string>> ResultListView::rowCells(Rows which) const
 }
 
 void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {
+    // A divider being dragged moves freely; its column snaps back at the end.
+    if (dividers_ && dividers_->dragging())
+        return;
     const int fixed = logicalIndex == RatioColumn  ? ratioWidth
                       : logicalIndex == TermColumn ? termWidth
                                                    : newSize;
     if (newSize != fixed)
         header()->resizeSection(logicalIndex, fixed);
+}
+
+void ResultListView::keepDeclaredWidths() {
+    keepFixedWidth(RatioColumn, header()->sectionSize(RatioColumn));
+    keepFixedWidth(TermColumn, header()->sectionSize(TermColumn));
+    fitFormulaColumn();
 }
 
 void ResultListView::nudgeWidth(int width) {

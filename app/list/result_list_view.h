@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class ColumnDividers;
 class ResultListView;
 
 // The run's view of the list: rows of three cells after the empty caption
@@ -46,7 +47,8 @@ class ListViewItems : public morvane::ResultList {
 // The results list: a report-style list with an empty zero-width first column,
 // the fixed ratio (400) and term (350) columns and the formula column fitted to
 // the rest of the client width. The list is right to left, but its columns
-// stand in their declared left-to-right order, with the scroll bar at the left.
+// stand in their declared left-to-right order, with the scroll bar at the left,
+// and so do their header's dividers: the first column can be dragged open.
 class ResultListView : public QTreeWidget {
     Q_OBJECT
   public:
@@ -71,6 +73,10 @@ class ResultListView : public QTreeWidget {
     // they do not fit, it keeps room for its caption and the list scrolls
     // sideways, the fixed columns keeping their widths.
     void fitFormulaColumn();
+
+    // The fixed columns back at their widths and the formula column fitted:
+    // what ends a drag of a header divider (list/column_dividers).
+    void keepDeclaredWidths();
 
     // Closes the update bracket: lays out and redraws the list once.
     void endUpdates();
@@ -98,4 +104,5 @@ class ResultListView : public QTreeWidget {
 
     ListViewItems items_{*this};
     bool holdFormulaFit_ = false;
+    ColumnDividers* dividers_ = nullptr;
 };

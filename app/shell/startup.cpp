@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 
 #include "common/qt_hebrew.h"
+#include "common/screen_fit.h"
 #include "morvane/sequence.h"
 #include "morvane/version.h"
 #include "shell/startup_error.h"
@@ -79,6 +80,7 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
     qInstallMessageHandler(previousMessageHandler);
 
     loadQtHebrew(application);
+    keepWindowsOnScreen(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(
         QString::fromUtf8(morvane::version.data(), qsizetype(morvane::version.size())));

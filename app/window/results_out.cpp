@@ -35,7 +35,6 @@ void TForm1::openConvergenceChart() {
         chart = new ConvergenceWindow(this);
         chart->follow(listedRun_);
         connect(this, &TForm1::resultsChanged, chart, [this, chart] { chart->follow(listedRun_); });
-        chart->resize(chart->sizeHint());
     }
     chart->show();
     chart->raise();

@@ -4,6 +4,7 @@
 #include "common/kind_captions.h"
 #include "common/qt_hebrew.h"
 #include "help/help_window.h"
+#include "common/screen_fit.h"
 #include "morvane/decimal_separator.h"
 #include "window/error_report.h"
 #include "window/field_history.h"
@@ -22,6 +23,7 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -50,6 +52,7 @@ constexpr int topBarHeight = 25;
 constexpr int bottomBarHeight = 50;
 constexpr int fieldWidth = 100;
 constexpr int fieldHeight = 23;
+constexpr int tooltipPixelHeight = 16;
 
 } // namespace
 
@@ -58,6 +61,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("חישוב יחסי גדילה דינאמיים"));
     setLayoutDirection(Qt::RightToLeft);
     setFont(faceFont(QStringLiteral("Tahoma"), 11));
+    // Tooltips are windows of their own in the application's font, which
+    // without a desktop's settings is Qt's 9-point fallback (text about 9
+    // pixels high). They show a cut cell's whole text or a point of the
+    // chart: in the window's face at a reading size, 12 points.
+    QToolTip::setFont(faceFont(QStringLiteral("Tahoma"), tooltipPixelHeight));
 
     Panel3 = named(new QFrame(this), "Panel3");
     setCentralWidget(Panel3);
@@ -262,6 +270,15 @@ void TForm1::showEvent(QShowEvent* event) {
         MainMenu1->ensurePolished();
         resize(width(), clientHeight + MainMenu1->sizeHint().height());
         runHandler(this, [this] { FormShow(this); });
+        // Where the screen has less room than the declared window (a large
+        // scale factor), the window restores to nine tenths of it, so that
+        // with whatever frame the window manager puts around it, it fits;
+        // the declared size stands wherever it fits.
+        const QSize room = screenRoom(*this);
+        if (width() > room.width() || height() > room.height()) {
+            resize(size().boundedTo(room * 0.9));
+            shownSize_ = size();
+        }
     }
     QMainWindow::showEvent(event);
 }

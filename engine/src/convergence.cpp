@@ -129,19 +129,21 @@ ConvergenceSeries convergenceSeries(TSequenceKind kind, std::string_view firstTe
         const RowList::Row& row = list.rows()[i];
         if (row.empty()) // the row whose ratio failed
             continue;
-        const int k = static_cast<int>(i) + 2;
-        series.points.push_back({k, row.front(), correctDecimals(kind, row.front())});
+        series.points.push_back(
+            {static_cast<int>(i) + 1, row.front(), correctDecimals(kind, row.front())});
     }
-    // AV holds the terms 0 … K of the row that ended the run.
-    series.endK = AV.size() > 2 ? static_cast<int>(AV.size()) - 1 : 0;
+    // AV holds the terms 0 … K of the row that ended the run; row 1 holds
+    // term 2, so that row is row K - 1.
+    const int lastTerm = static_cast<int>(AV.size()) - 1;
+    series.endRow = lastTerm > 1 ? lastTerm - 1 : 0;
     if (error) {
         series.end = error->kind == RunErrorKind::EConvertError ? SeriesEnd::ConvertError
                                                                 : SeriesEnd::DivisionError;
         series.message = error->message;
         if (series.end == SeriesEnd::ConvertError)
-            series.endK = 0;
+            series.endRow = 0;
     } else {
-        series.end = series.endK >= rowCap(kind) ? SeriesEnd::RowCap : SeriesEnd::NegativeTerm;
+        series.end = lastTerm >= rowCap(kind) ? SeriesEnd::RowCap : SeriesEnd::NegativeTerm;
     }
     std::swap(windowTerms, AV);
     return series;

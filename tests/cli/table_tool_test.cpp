@@ -351,22 +351,59 @@ TEST(TableTool, Convergence) {
     EXPECT_EQ(o.err, "");
     const auto rows = lines(o.out);
     ASSERT_EQ(rows.size(), 49u);
-    EXPECT_EQ(rows[0], "2\t2.0000000000000000000\t0");
-    EXPECT_EQ(rows[2], "4\t2.4000000000000000000\t1");
-    EXPECT_EQ(rows.back(), "50\t2.4142135623730950500\t16");
+    EXPECT_EQ(rows[0], "1\t2.0000000000000000000\t0");
+    EXPECT_EQ(rows[2], "3\t2.4000000000000000000\t1");
+    EXPECT_EQ(rows.back(), "49\t2.4142135623730950500\t16");
 
     const Outcome comma = runTool({"--convergence", "--decimal-separator=,", "phi", "0", "1"});
-    EXPECT_EQ(line(comma.out, -1), "92\t1,6180339887498948500\t16");
+    EXPECT_EQ(line(comma.out, -1), "91\t1,6180339887498948500\t16");
 
     const Outcome failed = runTool({"--convergence", "phi", "-1", "1"});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_EQ(failed.out, "2\t0.0000000000000000000\t0\n");
+    EXPECT_EQ(failed.out, "1\t0.0000000000000000000\t0\n");
     EXPECT_EQ(failed.err, "Floating point division by zero.\n");
     const Outcome badStart = runTool({"--convergence", "phi", "1", "x"});
     EXPECT_EQ(badStart.status, 1);
     EXPECT_EQ(badStart.out, "");
     EXPECT_EQ(badStart.err, "''x'' is not a valid integer value.\n");
 }
+
+// Row N of --convergence is line N of the plain table: the same row of the
+// window's list, whose ratio it repeats. A row whose ratio failed is left out.
+class ConvergenceRows : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(ConvergenceRows, AreTheTablesRows) {
+    const std::vector<std::string> run = GetParam();
+    std::vector<std::string> convergenceArgs = {"--convergence"};
+    convergenceArgs.insert(convergenceArgs.end(), run.begin(), run.end());
+    const std::vector<std::string> table = lines(runTool(run).out);
+    const std::vector<std::string> series = lines(runTool(convergenceArgs).out);
+    ASSERT_FALSE(series.empty());
+    std::size_t listed = 0; // rows of the table with a ratio
+    for (const std::string& line : table)
+        listed += line.front() != '\t';
+    EXPECT_EQ(series.size(), listed);
+    for (const std::string& line : series) {
+        const std::size_t tab = line.find('\t');
+        const std::size_t row = std::stoul(line.substr(0, tab));
+        ASSERT_GE(row, 1u) << line;
+        ASSERT_LE(row, table.size()) << line;
+        const std::string& listedRow = table[row - 1];
+        const std::string ratio = line.substr(tab + 1, line.find('\t', tab + 1) - tab - 1);
+        EXPECT_EQ(listedRow.substr(0, listedRow.find('\t')), ratio) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ConvergenceRows,
+                         testing::Values(std::vector<std::string>{"root2", "0", "1"},
+                                         std::vector<std::string>{"phi", "7", "1"},
+                                         std::vector<std::string>{"root6", "0", "1"},
+                                         // Row 2's ratio divides by zero: row 1 only.
+                                         std::vector<std::string>{"phi", "-1", "1"}),
+                         [](const testing::TestParamInfo<std::vector<std::string>>& info) {
+                             return info.param[0] + "_from_" +
+                                    (info.param[1] == "-1" ? "minus1" : info.param[1]);
+                         });
 
 // The first line names the problem; an argument it echoes is valid UTF-8,
 // a U+FFFD for each byte that is not.

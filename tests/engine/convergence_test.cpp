@@ -2,6 +2,7 @@
 #include "morvane/convergence.h"
 #include "row_name.h"
 #include "worked_rows.h"
+#include "morvane/row_list.h"
 
 #include <gtest/gtest.h>
 
@@ -68,16 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SeriesCase {
     TSequenceKind kind;
-    std::vector<int> firstDecimals; // rows k = 2, 3, 4, 5
+    std::vector<int> firstDecimals; // rows 1 to 4
     int lastDecimals;
     SeriesEnd end;
-    int endK;
+    int endRow;
 };
 
 class WorkedSeries : public testing::TestWithParam<SeriesCase> {};
 
-// From the start values 0 and 1: a point for each row the list gets
-// (tests/support/worked_rows.h), k = 2 on.
+// From the start values 0 and 1: the same rows the list gets, numbered as
+// the list numbers them, from 1.
 TEST_P(WorkedSeries, FromZeroAndOne) {
     const SeriesCase& c = GetParam();
     const ConvergenceSeries series = convergenceSeries(c.kind, "0", "1");
@@ -85,25 +86,26 @@ TEST_P(WorkedSeries, FromZeroAndOne) {
     const int rows = workedRowCount(c.kind);
     ASSERT_EQ(series.points.size(), static_cast<std::size_t>(rows));
     for (std::size_t i = 0; i < series.points.size(); ++i)
-        EXPECT_EQ(series.points[i].k, static_cast<int>(i) + 2);
+        EXPECT_EQ(series.points[i].row, static_cast<int>(i) + 1);
     for (std::size_t i = 0; i < c.firstDecimals.size(); ++i)
-        EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "k = " << i + 2;
-    EXPECT_EQ(series.points.back().k, rows + 1);
+        EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "row " << i + 1;
+    // Row N of the list holds the term of index N + 1.
+    EXPECT_EQ(series.points.back().row, rows);
     EXPECT_EQ(series.points.back().ratioText, workedRow(c.kind, rows + 1).ratio);
     EXPECT_EQ(series.points.back().correctDecimals, c.lastDecimals);
     EXPECT_EQ(series.end, c.end);
-    EXPECT_EQ(series.endK, c.endK);
+    EXPECT_EQ(series.endRow, c.endRow);
     EXPECT_EQ(series.message, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, WorkedSeries,
-    testing::Values(SeriesCase{skPhi, {0, 0, 0, 1}, 16, SeriesEnd::NegativeTerm, 93},
-                    SeriesCase{skRoot2, {0, 0, 1, 2}, 16, SeriesEnd::NegativeTerm, 51},
-                    SeriesCase{skRoot3, {0, 0, 0, 1}, 17, SeriesEnd::NegativeTerm, 45},
-                    SeriesCase{skRoot4, {19, 19, 19, 19}, 19, SeriesEnd::NegativeTerm, 64},
-                    SeriesCase{skRoot5, {0, 0, 0, 0}, 15, SeriesEnd::NegativeTerm, 93},
-                    SeriesCase{skRoot6, {0, 0, 2, 1}, 15, SeriesEnd::RowCap, 31}),
+    testing::Values(SeriesCase{skPhi, {0, 0, 0, 1}, 16, SeriesEnd::NegativeTerm, 92},
+                    SeriesCase{skRoot2, {0, 0, 1, 2}, 16, SeriesEnd::NegativeTerm, 50},
+                    SeriesCase{skRoot3, {0, 0, 0, 1}, 17, SeriesEnd::NegativeTerm, 44},
+                    SeriesCase{skRoot4, {19, 19, 19, 19}, 19, SeriesEnd::NegativeTerm, 63},
+                    SeriesCase{skRoot5, {0, 0, 0, 0}, 15, SeriesEnd::NegativeTerm, 92},
+                    SeriesCase{skRoot6, {0, 0, 2, 1}, 15, SeriesEnd::RowCap, 30}),
     [](const testing::TestParamInfo<SeriesCase>& info) {
         return std::string(kindName(info.param.kind));
     });
@@ -115,25 +117,50 @@ TEST(ConvergenceSeriesEnd, FailuresSayWhereAndWhy) {
         const char* second;
         std::size_t points;
         SeriesEnd end;
-        int endK;
+        int endRow;
         std::string message;
     } cases[] = {
-        {skPhi, "1", "0", 0, SeriesEnd::DivisionError, 2, "Floating point division by zero"},
-        {skPhi, "-1", "1", 1, SeriesEnd::DivisionError, 3, "Floating point division by zero"},
-        {skRoot4, "0", "0", 0, SeriesEnd::DivisionError, 2, "Invalid floating point operation"},
+        {skPhi, "1", "0", 0, SeriesEnd::DivisionError, 1, "Floating point division by zero"},
+        {skPhi, "-1", "1", 1, SeriesEnd::DivisionError, 2, "Floating point division by zero"},
+        {skRoot4, "0", "0", 0, SeriesEnd::DivisionError, 1, "Invalid floating point operation"},
         {skPhi, "", "1", 0, SeriesEnd::ConvertError, 0, "'''' is not a valid integer value"},
         {skRoot2, "1", "12a", 0, SeriesEnd::ConvertError, 0,
          "''12a'' is not a valid integer value"},
-        {skPhi, "-5", "1", 0, SeriesEnd::NegativeTerm, 2, ""},
-        {skRoot6, "0", "2", 28, SeriesEnd::NegativeTerm, 30, ""},
+        {skPhi, "-5", "1", 0, SeriesEnd::NegativeTerm, 1, ""},
+        {skRoot6, "0", "2", 28, SeriesEnd::NegativeTerm, 29, ""},
     };
     for (const auto& c : cases) {
         const ConvergenceSeries series = convergenceSeries(c.kind, c.first, c.second);
         EXPECT_EQ(series.points.size(), c.points) << c.first << ", " << c.second;
         EXPECT_EQ(series.end, c.end) << c.first << ", " << c.second;
-        EXPECT_EQ(series.endK, c.endK) << c.first << ", " << c.second;
+        EXPECT_EQ(series.endRow, c.endRow) << c.first << ", " << c.second;
         EXPECT_EQ(series.message, c.message) << c.first << ", " << c.second;
         EXPECT_EQ(series.reportText(), c.message.empty() ? "" : c.message + ".");
+    }
+}
+
+// The series numbers its rows as the list does: point N shows the ratio of
+// the list's row N, and the end is the row the run failed on (the list's
+// last) or removed (the one after the list's last).
+TEST(ConvergenceSeriesRows, AreTheListsRows) {
+    const struct {
+        TSequenceKind kind;
+        const char* first;
+        const char* second;
+    } runs[] = {{skRoot2, "0", "1"}, {skPhi, "7", "1"}, {skRoot6, "0", "1"}, {skPhi, "-1", "1"}};
+    for (const auto& run : runs) {
+        RowList list;
+        RunSequence(run.kind, run.first, run.second, list);
+        const ConvergenceSeries series = convergenceSeries(run.kind, run.first, run.second);
+        for (const ConvergencePoint& point : series.points) {
+            ASSERT_GE(point.row, 1);
+            ASSERT_LE(point.row, list.count());
+            EXPECT_EQ(point.ratioText, list.rows()[std::size_t(point.row) - 1].front())
+                << kindName(run.kind) << " row " << point.row;
+        }
+        const int expectedEnd =
+            series.end == SeriesEnd::DivisionError ? list.count() : list.count() + 1;
+        EXPECT_EQ(series.endRow, expectedEnd) << kindName(run.kind) << " from " << run.first;
     }
 }
 

@@ -2,6 +2,8 @@
 // The convergence chart window: opening it, following the list, hover texts,
 // saving as PNG and SVG and a failed save.
 #include "chart/convergence_window.h"
+#include "common/kind_captions.h"
+#include "common/qt_hebrew.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -14,7 +16,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using morvane::SeriesEnd;
@@ -130,7 +134,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(reports->texts.size(), 2);
         const morvane::ConvergenceSeries& failed = data()->series[morvane::skPhi];
         QCOMPARE(failed.end, SeriesEnd::DivisionError);
-        QCOMPARE(failed.endK, 3);
+        QCOMPARE(failed.endRow, 2); // the list's row 2, whose ratio failed
         QCOMPARE(failed.points.size(), std::size_t(1));
         QCOMPARE(window->FLV->topLevelItemCount(), 2);
 
@@ -146,23 +150,55 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(data()->current, morvane::skRoot6);
     }
 
-    void hoverNamesTheRowRatioAndDecimals() {
+    // Resting on the point of the list's row N names row N and that row's
+    // ratio text; the end marker names the row the run removed or failed on.
+    void hoverNamesTheListsRow_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("root 2, row 1") << "N21"
+                                       << "0" << 1 << 0;
+        QTest::newRow("root 2, row 3") << "N21"
+                                       << "0" << 3 << 1;
+        QTest::newRow("root 2, row 10") << "N21"
+                                        << "0" << 10 << 6;
+        QTest::newRow("root 2, last row") << "N21"
+                                          << "0" << 49 << 16;
+        QTest::newRow("phi from 7, row 11") << "N4"
+                                            << "7" << 11 << -1;
+        QTest::newRow("root 6, last row") << "N61"
+                                          << "0" << 29 << 15;
+    }
+    void hoverNamesTheListsRow() {
+        QFETCH(QString, item);
+        QFETCH(QString, first);
+        QFETCH(int, row);
+        QFETCH(int, decimals);
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        auto* command = window->findChild<QAction*>(item);
+        run(command, first, QStringLiteral("1"));
+        const morvane::TSequenceKind kind = chart->chart()->data()->current;
         const QSizeF size = chart->chart()->size();
-        const QPointF row4 = chart->chart()->pointAt(morvane::skRoot2, 4, size);
-        const QString text = chart->chart()->toolTipAt(row4 + QPointF(2, -2), size);
-        QVERIFY2(text.startsWith(window->N21->text()), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("2.4000000000000000000")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("נכונות: 1")), qPrintable(text));
+        const QPointF point = chart->chart()->pointAt(kind, row, size);
+        const QString text = chart->chart()->toolTipAt(point + QPointF(2, -2), size);
+        QVERIFY2(text.startsWith(command->text()), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("שורה %1\n").arg(isolated(QString::number(row)))),
+                 qPrintable(text));
+        const QString ratio = window->FLV->topLevelItem(row - 1)->text(1);
+        QVERIFY2(text.contains(isolated(ratio)), qPrintable(text + QLatin1Char('|') + ratio));
+        if (decimals >= 0)
+            QVERIFY2(text.endsWith(QStringLiteral("נכונות: %1").arg(decimals)), qPrintable(text));
 
-        // The end of the series: the wrapped term of row 51.
-        const QPointF row50 = chart->chart()->pointAt(morvane::skRoot2, 50, size);
+        // The end marker, one row past the list's last: the wrapped or capped
+        // term's row, which the run removed.
+        const int rows = window->FLV->topLevelItemCount();
+        const QPointF last = chart->chart()->pointAt(kind, rows, size);
         const QPointF pastEnd =
-            row50 + QPointF(row50.x() - chart->chart()->pointAt(morvane::skRoot2, 49, size).x(), 0);
+            last + QPointF(last.x() - chart->chart()->pointAt(kind, rows - 1, size).x(), 0);
         const QString end = chart->chart()->toolTipAt(pastEnd, size);
-        QVERIFY2(end.contains(QStringLiteral("51")) && end.contains(QStringLiteral("שלילי")),
+        QVERIFY2(end.contains(QStringLiteral("שורה %1 ").arg(isolated(QString::number(rows + 1)))),
                  qPrintable(end));
         QVERIFY(chart->chart()->toolTipAt(QPointF(1, 1), size).isEmpty());
     }
@@ -194,6 +230,116 @@ class TestConvergenceChart : public QObject {
         QVERIFY(text.contains(QStringLiteral("<svg")));
         QVERIFY(text.contains(QStringLiteral("<title>גרף התכנסות</title>")));
         QVERIFY(text.contains(QStringLiteral("#0072b2")));
+    }
+
+    // At the chart's minimum size, and wider, the header's lines wrap and
+    // the legend's entries flow onto further lines: nothing is cut or
+    // overlaps, and the plot stays below them with room to read.
+    void legendAndHeaderAreWholeAtAnySize_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("withRun");
+        QTest::newRow("minimum, empty list") << 0 << false;
+        QTest::newRow("minimum, after a run") << 0 << true;
+        QTest::newRow("600, after a run") << 600 << true;
+        QTest::newRow("size hint, after a run") << 1000 << true;
+    }
+    void legendAndHeaderAreWholeAtAnySize() {
+        QFETCH(int, width);
+        QFETCH(bool, withRun);
+        ConvergenceWindow* window = openChart();
+        QVERIFY(window);
+        if (withRun)
+            run(this->window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        const ConvergenceChart* chart = window->chart();
+        const QSizeF size(width > 0 ? width : chart->minimumWidth(), chart->minimumHeight());
+        QPointF topLeft;
+        const ChartLegend legend = chart->legendAt(size, &topLeft);
+        const double room = size.width() - 2 * topLeft.x();
+        QVERIFY(room > 0);
+        for (const ChartText& line : legend.header())
+            QVERIFY2(line.naturalWidth() <= room, qPrintable(QString::number(line.naturalWidth())));
+        QCOMPARE(legend.entries().size(), std::size_t(6));
+        for (std::size_t i = 0; i < legend.entries().size(); ++i) {
+            const ChartLegend::Entry& entry = legend.entries()[i];
+            QCOMPARE(entry.caption, QString::fromUtf16(kindsInMenuOrder[i].caption));
+            QVERIFY2(entry.rect.left() >= 0 && entry.rect.right() <= room,
+                     qPrintable(entry.caption));
+            QVERIFY(entry.rect.bottom() <= legend.height());
+            for (std::size_t j = 0; j < i; ++j)
+                QVERIFY2(
+                    !entry.rect.intersects(legend.entries()[j].rect),
+                    qPrintable(entry.caption + QLatin1Char('/') + legend.entries()[j].caption));
+        }
+        const QRectF plot = chart->plotAt(size);
+        QVERIFY(plot.top() >= topLeft.y() + legend.height());
+        QVERIFY2(plot.height() >= 120, qPrintable(QString::number(plot.height())));
+        QVERIFY(plot.width() >= 300);
+        if (width == 0) // the minimum size needs more than one legend line
+            QVERIFY(legend.entries().back().rect.top() > legend.entries().front().rect.top());
+    }
+
+    // The saved SVG draws its Hebrew captions as the window does: librsvg
+    // renders it like the PNG export, within antialiasing (compared at a
+    // quarter of the size). The files stay in svg-in-librsvg/ to look at.
+    void theSvgLooksAsThePngInLibrsvg_data() {
+        QTest::addColumn<bool>("minimum");
+        QTest::addColumn<bool>("withRun");
+        QTest::newRow("shown size, after a run") << false << true;
+        QTest::newRow("minimum size, after a run") << true << true;
+        QTest::newRow("shown size, empty list") << false << false;
+    }
+    void theSvgLooksAsThePngInLibrsvg() {
+        QFETCH(bool, minimum);
+        QFETCH(bool, withRun);
+        const QStringList tools = {QStringLiteral("rsvg-convert"), QStringLiteral("convert"),
+                                   QStringLiteral("compare")};
+        for (const QString& tool : tools) {
+            if (!QStandardPaths::findExecutable(tool).isEmpty())
+                continue;
+            if (qEnvironmentVariable("CI") == QLatin1String("true"))
+                QFAIL(qPrintable(tool + QStringLiteral(" is not installed")));
+            QSKIP(qPrintable(tool + QStringLiteral(" is not installed (scripts/bootstrap)")));
+        }
+        ConvergenceWindow* chart = openChart();
+        QVERIFY(chart);
+        if (withRun)
+            run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        if (minimum) {
+            chart->resize(chart->minimumSize());
+            QTRY_COMPARE(chart->chart()->size(), chart->chart()->minimumSize());
+        }
+        QDir folder(QDir::current().filePath(QStringLiteral("svg-in-librsvg/") +
+                                             QString::fromLatin1(QTest::currentDataTag())));
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        const auto file = [&folder](const char* name) {
+            return folder.filePath(QLatin1String(name));
+        };
+        QCOMPARE(chart->savePng(file("chart.png")), std::nullopt);
+        QCOMPARE(chart->saveSvg(file("chart.svg")), std::nullopt);
+        const QSize size = chart->chart()->size();
+        const auto tool = [](const QString& program, const QStringList& arguments) {
+            QProcess process;
+            process.start(program, arguments);
+            process.waitForFinished(60000);
+            return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        };
+        tool(QStringLiteral("rsvg-convert"),
+             {QStringLiteral("-w"), QString::number(size.width()), QStringLiteral("-h"),
+              QString::number(size.height()), QStringLiteral("-b"), QStringLiteral("white"),
+              QStringLiteral("-o"), file("librsvg.png"), file("chart.svg")});
+        QCOMPARE(QImage(file("librsvg.png")).size(), size);
+        for (const char* name : {"chart", "librsvg"})
+            tool(QStringLiteral("convert"),
+                 {file(name) + QStringLiteral(".png"), QStringLiteral("-scale"),
+                  QStringLiteral("25%"), file(name) + QStringLiteral("-quarter.png")});
+        const QString differing =
+            tool(QStringLiteral("compare"),
+                 {QStringLiteral("-metric"), QStringLiteral("AE"), QStringLiteral("-fuzz"),
+                  QStringLiteral("20%"), file("chart-quarter.png"), file("librsvg-quarter.png"),
+                  file("difference.png")});
+        bool number = false;
+        const int pixels = differing.toInt(&number);
+        QVERIFY2(number && pixels <= 10, qPrintable(differing + QStringLiteral(" pixels differ")));
     }
 
     void copiesTheChartAsAnImage() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Message boxes on an 800 x 600 screen: whatever the text, the box fits and
-// shows its beginning, "…" and its end; every character is shown.
+// Message boxes on a small screen (800 x 600, or 1280 x 800 at twice the
+// scale): whatever the text, the box fits and shows its beginning, "…" and
+// its end; every character is shown.
 #include "window/error_report.h"
 
 #include <QApplication>
@@ -17,9 +18,10 @@ class TestMessageBoxes : public QObject {
     }
 
   private slots:
+    // 800 x 600, or 1280 x 800 at twice the scale: 640 x 400.
     void initTestCase() {
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        QCOMPARE(screen, QSize(800, 600));
+        const QSize screen = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY(screen.width() <= 800 && screen.height() <= 600);
     }
 
     void fitsOnSmallScreen_data() {
@@ -55,7 +57,8 @@ class TestMessageBoxes : public QObject {
             box->show();
             QVERIFY(QTest::qWaitForWindowExposed(box));
             const QRect frame = box->frameGeometry();
-            QVERIFY2(frame.width() <= 800 && frame.height() <= 600,
+            const QSize screen = box->screen()->availableSize();
+            QVERIFY2(frame.width() <= screen.width() && frame.height() <= screen.height(),
                      qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
             const QString shown = shownText(*box);
             QVERIFY2(shown.startsWith(head), qPrintable(shown.left(80)));

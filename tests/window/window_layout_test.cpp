@@ -421,23 +421,86 @@ class TestWindowLayout : public QObject {
         QVERIFY(window->FLV->horizontalScrollBar()->isVisible());
     }
 
-    void fixedColumnsSnapBack() {
+    // A width given by code to a fixed column is clamped at once.
+    void fixedColumnsKeepTheirWidths() {
         header()->resizeSection(1, 123);
         header()->resizeSection(2, 999);
         QCOMPARE(header()->sectionSize(1), 400);
         QCOMPARE(header()->sectionSize(2), 350);
+    }
 
-        // Drag and double-click each divider of the fixed columns.
+    // The header's dividers in the declared order from the left, each the
+    // right edge of its column: 1 at the list's left edge (0 wide), 2 at
+    // 400, 3 at 750. A drag sizes the column while it lasts, the formula
+    // column taking what is left; at its end columns 2 and 3 snap back and
+    // column 1 keeps its width, counted before the formula column's. A
+    // double-click snaps 2 and 3 back and closes 1.
+    void headerDividers_data() {
+        QTest::addColumn<bool>("withRows");
+        QTest::addColumn<int>("opened");  // column 1's width before, by a drag
+        QTest::addColumn<int>("divider"); // the divider's column, 0 to 2
+        QTest::addColumn<int>("by");      // the drag, right positive; 0: a double-click
+        QTest::addColumn<int>("during");  // the column's width while dragged
+        QTest::addColumn<int>("after");   // column 1's width at the end
+        for (bool rows : {false, true}) {
+            const QByteArray list = rows ? "after a run, " : "empty list, ";
+            QTest::newRow(list + "column 1 dragged open") << rows << 0 << 0 << 120 << 120 << 120;
+            QTest::newRow(list + "column 1 dragged wider") << rows << 80 << 0 << 50 << 130 << 130;
+            QTest::newRow(list + "column 1 dragged closed") << rows << 80 << 0 << -200 << 0 << 0;
+            QTest::newRow(list + "column 1 double-clicked") << rows << 80 << 0 << 0 << 0 << 0;
+            QTest::newRow(list + "column 2 dragged narrower") << rows << 0 << 1 << -60 << 340 << 0;
+            QTest::newRow(list + "column 2 dragged wider") << rows << 0 << 1 << 90 << 490 << 0;
+            QTest::newRow(list + "column 3 dragged narrower") << rows << 0 << 2 << -100 << 250 << 0;
+            QTest::newRow(list + "column 3, column 1 open") << rows << 80 << 2 << 70 << 420 << 80;
+            QTest::newRow(list + "column 2 double-clicked") << rows << 0 << 1 << 0 << 400 << 0;
+            QTest::newRow(list + "column 3 double-clicked") << rows << 80 << 2 << 0 << 350 << 80;
+        }
+    }
+    void headerDividers() {
+        QFETCH(bool, withRows);
+        QFETCH(int, opened);
+        QFETCH(int, divider);
+        QFETCH(int, by);
+        QFETCH(int, during);
+        QFETCH(int, after);
+        if (withRows)
+            window->N4->trigger();
         QWidget* dividers = header()->viewport();
         const int y = header()->height() / 2;
-        for (int divider : {400, 750}) {
-            QTest::mousePress(dividers, Qt::LeftButton, {}, QPoint(divider, y));
-            QTest::mouseMove(dividers, QPoint(divider - 60, y));
-            QTest::mouseRelease(dividers, Qt::LeftButton, {}, QPoint(divider - 60, y));
-            QTest::mouseDClick(dividers, Qt::LeftButton, {}, QPoint(divider, y));
+        const auto drag = [&](int from, int to) {
+            QTest::mousePress(dividers, Qt::LeftButton, {}, QPoint(from, y));
+            QTest::mouseMove(dividers, QPoint(to, y));
+        };
+        const auto edge = [this](int column) {
+            return header()->sectionViewportPosition(column) + header()->sectionSize(column);
+        };
+        const auto checkLayout = [this](int first) {
+            const int client = window->FLV->viewport()->width();
+            QCOMPARE(columnSpan(0), qMakePair(0, first));
+            QCOMPARE(columnSpan(1), qMakePair(first, 400));
+            QCOMPARE(columnSpan(2), qMakePair(first + 400, 350));
+            QCOMPARE(columnSpan(3), qMakePair(first + 750, client - first - 750));
+        };
+        if (opened > 0) {
+            drag(0, opened);
+            QTest::mouseRelease(dividers, Qt::LeftButton, {}, QPoint(opened, y));
+            checkLayout(opened);
         }
-        QCOMPARE(header()->sectionSize(1), 400);
-        QCOMPARE(header()->sectionSize(2), 350);
+
+        const int from = edge(divider);
+        if (by == 0) {
+            QTest::mouseDClick(dividers, Qt::LeftButton, {}, QPoint(from, y));
+            QCOMPARE(header()->sectionSize(divider), during);
+        } else {
+            drag(from, from + by);
+            QCOMPARE(header()->sectionSize(divider), during);
+            // Live: the formula column takes what the others leave.
+            QCOMPARE(edge(3), window->FLV->viewport()->width());
+            QTest::mouseRelease(dividers, Qt::LeftButton, {}, QPoint(from + by, y));
+        }
+        checkLayout(after);
+        if (withRows) // column 1's cells are there, empty, as wide as it
+            QCOMPARE(window->FLV->visualRect(window->FLV->model()->index(0, 0)).width(), after);
     }
 
     // The on-show geometry: 150 wider, at 1, 1.

@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# The convergence chart on the X server of scripts/x-session: after a run of
-# root 2 chosen from the menu by keyboard, the list's context menu opens the
-# window "גרף התכנסות" with the run's series drawn bold; closing it leaves the
-# program running, and closing the main window ends it with 0.
-# Usage: scripts/x-session DIR -- xvfb_chart_test.sh PROGRAM SCREENSHOT
+# The convergence chart on the X server of scripts/x-session (1280 x 800),
+# at Qt's scale factor SCALE (1 when not given): after a run of root 2
+# chosen from the menu by keyboard, the list's context menu opens the window
+# "גרף התכנסות" with the run's series drawn bold, inside the screen, frame
+# included. It is a window of the main window's (transient for it): when the
+# main window is clicked or activated it stays above it, and Ctrl+G in the
+# main window activates it again. Closing it leaves the program running, and
+# closing the main window ends it with 0.
+# Usage: scripts/x-session DIR -- xvfb_chart_test.sh PROGRAM SCREENSHOT [SCALE]
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
 
 program=$1
 screenshot=$2
+scale=${3:-1}
 chart_title='גרף התכנסות'
 
-"$program" &
+QT_SCALE_FACTOR=$scale "$program" &
 program_pid=$!
 find_window 300
 focus_window 300
@@ -41,6 +46,57 @@ bold_pixels() {
 bold=0
 poll 300 bold_pixels || fail "the run's series is not drawn (pixels of its colour: $bold)"
 echo "pixels of the bold series: $bold"
+
+# Inside the screen, frame included.
+screen_width=$(xwininfo -root | sed -n 's/ *Width: *//p')
+screen_height=$(xwininfo -root | sed -n 's/ *Height: *//p')
+read -r frame_left frame_right frame_top frame_bottom < <(xprop -id "$chart" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+x=$(xwininfo -id "$chart" | sed -n 's/ *Absolute upper-left X: *//p')
+y=$(xwininfo -id "$chart" | sed -n 's/ *Absolute upper-left Y: *//p')
+chart_width=$(xwininfo -id "$chart" | sed -n 's/ *Width: *//p')
+chart_height=$(xwininfo -id "$chart" | sed -n 's/ *Height: *//p')
+outer="frame from $((x - frame_left)),$((y - frame_top)) to $((x + chart_width + frame_right)),$((y + chart_height + frame_bottom))"
+echo "chart at scale $scale: $outer on ${screen_width}x${screen_height}"
+if [ $((x - frame_left)) -lt 0 ] || [ $((y - frame_top)) -lt 0 ] ||
+  [ $((x + chart_width + frame_right)) -gt "$screen_width" ] ||
+  [ $((y + chart_height + frame_bottom)) -gt "$screen_height" ]; then
+  fail "the chart is not inside the screen: $outer"
+fi
+
+# A window of the main window's: transient for it, so the window manager
+# keeps it above the main window however that is raised.
+transient=$(xprop -id "$chart" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+[ "$((transient))" -eq "$window" ] || fail "the chart is not transient for the main window ($transient)"
+stacked_above() {
+  local order
+  order=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g')
+  local main_at chart_at i=0 id
+  for id in $order; do
+    [ "$((id))" -eq "$window" ] && main_at=$i
+    [ "$((id))" -eq "$chart" ] && chart_at=$i
+    i=$((i + 1))
+  done
+  [ -n "${main_at:-}" ] && [ -n "${chart_at:-}" ] && [ "$chart_at" -gt "$main_at" ]
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+poll 300 active_is "$chart" || fail "the chart did not get the focus when it opened"
+# Clicking the main window where the chart leaves it uncovered (the bottom
+# bar, at 1x), or activating it as a task bar would, raises it: the chart
+# stays above it all the same.
+if [ $((y + chart_height + frame_bottom)) -lt $((screen_height - 10)) ]; then
+  xdotool mousemove $((screen_width / 2)) $((screen_height - 5)) click 1
+  poll 300 active_is "$window" || fail "clicking the main window did not activate it"
+  stacked_above || fail "clicking the main window buried the chart: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+  echo "clicked the main window: the chart stays above it"
+fi
+focus_window 300
+stacked_above || fail "activating the main window buried the chart: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+echo "activated the main window: the chart stays above it"
+# Ctrl+G in the main window, with the chart already open, gives it the focus.
+xdotool key --clearmodifiers ctrl+g
+poll 300 active_is "$chart" || fail "Ctrl+G did not activate the open chart (active: $(xdotool getactivewindow))"
+stacked_above || fail "after Ctrl+G the chart is not above the main window"
+echo "Ctrl+G activated the open chart"
 
 chart_gone() { ! xdotool search --onlyvisible --name "^${chart_title}\$" >/dev/null 2>&1; }
 wmctrl -i -c "$chart"

@@ -20,15 +20,15 @@ std::string_view limitText(TSequenceKind kind);
 int correctDecimals(TSequenceKind kind, std::string_view ratioText);
 
 struct ConvergencePoint {
-    int k;                 // the row's term index
+    int row;               // the row's number in the list, from 1
     std::string ratioText; // the ratio cell of that row
     int correctDecimals;
 };
 
 enum class SeriesEnd {
-    RowCap,        // the row of k = row cap was removed
-    NegativeTerm,  // AV[k] wrapped to a negative term; its row was removed
-    DivisionError, // the ratio of row k divided by a zero term
+    RowCap,        // the row of the term at the row cap was removed
+    NegativeTerm,  // the row's term wrapped to a negative value; the row was removed
+    DivisionError, // the row's ratio divided by a zero term
     ConvertError,  // a start text did not convert; there are no rows
 };
 
@@ -38,7 +38,7 @@ struct ConvergenceSeries {
     TSequenceKind kind = skPhi;
     std::vector<ConvergencePoint> points;
     SeriesEnd end = SeriesEnd::RowCap;
-    int endK = 0;        // the k of the removed or failed row (0 for ConvertError)
+    int endRow = 0;      // the number of the removed or failed row (0 for ConvertError)
     std::string message; // the run's error message for the two failures
 
     // The report text of the two failures (RunError::reportText), empty for

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "common/screen_fit.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QMargins frameOf(const QWidget* widget) {
+    const QWindow* handle = widget ? widget->windowHandle() : nullptr;
+    if (!handle)
+        return {};
+    QMargins frame = handle->frameMargins();
+    // At a fractional scale the frame's size in device pixels is rounded
+    // to whole pixels here: a pixel more keeps it inside.
+    const qreal ratio = handle->devicePixelRatio();
+    if (!frame.isNull() && ratio != std::floor(ratio))
+        frame += QMargins(0, 0, 1, 1);
+    return frame;
+}
+
+bool isFramedWindow(const QWidget* widget) {
+    const Qt::WindowType type = widget->windowType();
+    return widget->isWindow() &&
+           (type == Qt::Window || type == Qt::Dialog || type == Qt::Sheet || type == Qt::Tool);
+}
+
+// Bounds each window as it is shown, with the frame of the active window
+// standing for its own; then, at its first exposure (the window manager has
+// framed and placed it by then), keeps it inside the screen.
+class ScreenKeeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            // A maximized or full-screen window fits as it is.
+            if (widget && isFramedWindow(widget) &&
+                !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+                const QSize room = screenRoom(*widget, QApplication::activeWindow());
+                if (widget->width() > room.width() || widget->height() > room.height())
+                    widget->resize(widget->size().boundedTo(room));
+                placing_.append(widget);
+            }
+        } else if (event->type() == QEvent::Hide) {
+            placing_.removeAll(qobject_cast<QWidget*>(watched));
+        } else if (event->type() == QEvent::Expose && !placing_.isEmpty()) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            placing_.removeAll(nullptr);
+            for (const QPointer<QWidget>& widget : std::as_const(placing_)) {
+                if (window && window->isExposed() && widget->windowHandle() == window) {
+                    QWidget& placed = *widget;
+                    placing_.removeAll(widget);
+                    keepOnScreen(placed);
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+
+  private:
+    QList<QPointer<QWidget>> placing_;
+};
+
+} // namespace
+
+QSize screenRoom(const QWidget& window, const QWidget* framedLike) {
+    QMargins frame = frameOf(&window);
+    if (frame.isNull())
+        frame = frameOf(framedLike);
+    const QSize available = window.screen()->availableGeometry().size();
+    return available.shrunkBy(frame).expandedTo(QSize(1, 1));
+}
+
+void keepOnScreen(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect available = window.screen()->availableGeometry();
+    const QSize room = screenRoom(window);
+    if (window.width() > room.width() || window.height() > room.height())
+        window.resize(window.size().boundedTo(room));
+    const QRect frame = window.frameGeometry();
+    QRect inside = frame;
+    inside.moveRight(std::min(inside.right(), available.right()));
+    inside.moveBottom(std::min(inside.bottom(), available.bottom()));
+    inside.moveLeft(std::max(inside.left(), available.left()));
+    inside.moveTop(std::max(inside.top(), available.top()));
+    if (inside.topLeft() != frame.topLeft())
+        window.move(inside.topLeft());
+}
+
+void keepWindowsOnScreen(QApplication& application) {
+    const QString name = QStringLiteral("screenKeeper");
+    if (application.findChild<QObject*>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto* keeper = new ScreenKeeper(&application);
+    keeper->setObjectName(name);
+    application.installEventFilter(keeper);
+}

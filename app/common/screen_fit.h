@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSize>
+
+class QApplication;
+class QWidget;
+
+// Every top-level window, box and dialog of the program fits the screen it
+// opens on, frame included: the screen's available area (without a
+// desktop's panels) bounds it.
+
+// The most a top-level window's client area may measure on its screen: the
+// available area less the frame the window manager puts around it. Before
+// the window is framed, the frame of framedLike (a framed window of the
+// program) stands for it.
+QSize screenRoom(const QWidget& window, const QWidget* framedLike = nullptr);
+
+// Bounds a shown window, frame included, to its screen's available area:
+// smaller where it is larger, moved in where it stands out.
+void keepOnScreen(QWidget& window);
+
+// From now on, every window, box and dialog the application shows is made
+// to fit the room on its screen as it is shown, and kept inside the screen
+// once the window manager has framed and placed it.
+void keepWindowsOnScreen(QApplication& application);

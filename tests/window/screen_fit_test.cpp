@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: MIT
+// The program's windows on a 1280 x 800 screen at the scale the test runs
+// with (ctest screen_fit at 1x, screen_fit_1_5x and screen_fit_2x): each opens
+// inside the screen's available area; the declared size stands where it
+// fits; cut cells still elide with "…" and keep their tooltip, which reads
+// at 12 points.
+#include "chart/convergence_window.h"
+#include "common/screen_fit.h"
+#include "list/number_cell_delegate.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QHelpEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QToolTip>
+#include <QWindow>
+
+class TestScreenFit : public QObject {
+    Q_OBJECT
+    ShownWindow window;
+
+    static QRect available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    static qreal scale() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
+    static QString geometryText(const QWidget& widget) {
+        const QRect frame = widget.frameGeometry();
+        return QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(available().width())
+            .arg(available().height());
+    }
+    static QWidget* tooltipLabel() {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QTipLabel") && widget->isVisible())
+                return widget;
+        return nullptr;
+    }
+
+  private slots:
+    void initTestCase() {
+        keepWindowsOnScreen(*qApp);
+        QCOMPARE(QGuiApplication::primaryScreen()->size() * scale(), QSize(1280, 800));
+    }
+    void init() { window = showWindow(); }
+    void cleanup() { window.reset(); }
+
+    // The main window opens maximized; it restores to the declared client
+    // area (1115 x 761 below the menu bar, 150 wider on show) where that
+    // fits, else to a size the screen bounds.
+    void mainWindowRestoresInsideTheScreen() {
+        auto fresh = std::make_unique<TForm1>();
+        fresh->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+        const QRect restored = fresh->normalGeometry();
+        QVERIFY2(available().contains(restored),
+                 qPrintable(QStringLiteral("%1x%2").arg(restored.width()).arg(restored.height())));
+        const int declared = 1115 + 150;
+        if (scale() == 1)
+            QCOMPARE(restored.width(), declared);
+        else
+            QVERIFY(restored.width() < declared);
+    }
+
+    // The chart opens at its natural size where it fits, else at the room
+    // the screen has; a window of its owner, which it stays above.
+    void chartOpensInsideTheScreen() {
+        window->convergenceChartAction->trigger();
+        auto* chart = window->findChild<ConvergenceWindow*>();
+        QVERIFY(chart);
+        QVERIFY(QTest::qWaitForWindowExposed(chart));
+        QVERIFY2(available().contains(chart->frameGeometry()), qPrintable(geometryText(*chart)));
+        QCOMPARE(chart->windowType(), Qt::Dialog);
+        QCOMPARE(chart->windowHandle()->transientParent(), window->windowHandle());
+        QVERIFY(chart->windowFlags() & Qt::WindowMaximizeButtonHint);
+        if (scale() == 1)
+            QCOMPARE(chart->size(), chart->sizeHint());
+        else
+            QVERIFY(chart->width() < chart->sizeHint().width());
+    }
+
+    void boxesAndDialogsFit_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("error box") << "error box";
+        QTest::newRow("file dialog") << "file dialog";
+    }
+    void boxesAndDialogsFit() {
+        QFETCH(QString, kind);
+        std::unique_ptr<QWidget> shown;
+        if (kind == QLatin1String("error box")) {
+            shown = makeErrorBox(window.get(), QStringLiteral("Morvane"),
+                                 QStringLiteral("''%1'' is not a valid integer value.")
+                                     .arg(QString(5000, QLatin1Char('7'))));
+        } else {
+            auto dialog = std::make_unique<QFileDialog>(window.get(), QStringLiteral("שמירה"));
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            dialog->setAcceptMode(QFileDialog::AcceptSave);
+            shown = std::move(dialog);
+        }
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        QVERIFY2(available().contains(shown->frameGeometry()), qPrintable(geometryText(*shown)));
+    }
+
+    // A formula cell too wide for its column is cut short with "…" as Qt's
+    // own delegate cuts it, at the screen's pixel ratio, and resting the
+    // mouse on it shows its whole text; a cell that fits shows none.
+    void cutCellsElideAndKeepTheirTooltip() {
+        window->N21->trigger();
+        ResultListView* list = window->FLV;
+        list->scrollToBottom();
+        const QModelIndex cut = list->model()->index(list->topLevelItemCount() - 1, 3);
+        const QModelIndex fits = cut.siblingAtColumn(2);
+        const QRect cell = list->visualRect(cut);
+
+        auto* delegate = qobject_cast<NumberCellDelegate*>(list->itemDelegate());
+        QStyleOptionViewItem option;
+        option.initFrom(list);
+        option.widget = list;
+        option.font = list->font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.rect = QRect(QPoint(0, 0), cell.size());
+        option.showDecorationSelected = true;
+        option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+        const auto draw = [&](const auto& paint) {
+            QImage image(cell.size() * scale(), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale());
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setLayoutDirection(list->layoutDirection());
+            paint(painter);
+            return image;
+        };
+        QStyleOptionViewItem styled = option;
+        delegate->initStyleOption(&styled, cut);
+        QVERIFY(styled.fontMetrics.horizontalAdvance(styled.text) > cell.width());
+        QCOMPARE(draw([&](QPainter& p) { delegate->paint(&p, option, cut); }),
+                 draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cut); }));
+
+        const auto rest = [list](const QModelIndex& index) {
+            const QPoint at =
+                list->visualRect(index).intersected(list->viewport()->rect()).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &help);
+        };
+        rest(cut);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), cut.data().toString());
+        QWidget* label = tooltipLabel();
+        QVERIFY(label);
+        QCOMPARE(QFontInfo(label->font()).pixelSize(), 16);
+        QVERIFY2(available().contains(label->frameGeometry()), qPrintable(geometryText(*label)));
+        rest(fits);
+        QTRY_VERIFY(!QToolTip::isVisible());
+    }
+};
+
+QTEST_MAIN(TestScreenFit)
+#include "screen_fit_test.moc"
