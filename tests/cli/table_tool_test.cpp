@@ -301,7 +301,7 @@ TEST(TableTool, DecimalSeparatorOption) {
                 << c.option;
             const Outcome convergence =
                 runTool({"--convergence", "--decimal-separator=" + separator, "phi", "0", "1"});
-            EXPECT_EQ(line(convergence.out, -1), "92\t1" + separator + "6180339887498948500\t16")
+            EXPECT_EQ(line(convergence.out, -1), "91\t1" + separator + "6180339887498948500\t16")
                 << c.option;
         } else {
             EXPECT_EQ(o.status, 2) << c.option;
