@@ -17,6 +17,10 @@ extern "C" Q_DECL_EXPORT QByteArray morvaneRenderSvg(const QSize& size, const QS
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
+    // The document's size is written in millimetres from this resolution:
+    // at 96 dots per inch, a CSS pixel's, a browser shows the chart at the
+    // window's size (Qt's default of 72 made it a third larger).
+    generator.setResolution(96);
     generator.setTitle(title);
     QPainter painter(&generator);
     paint(painter);

@@ -21,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 using morvane::SeriesEnd;
 
 class TestConvergenceChart : public QObject {
@@ -280,7 +282,8 @@ class TestConvergenceChart : public QObject {
 
     // The saved SVG draws its Hebrew captions as the window does: librsvg
     // renders it like the PNG export, within antialiasing (compared at a
-    // quarter of the size). The files stay in svg-in-librsvg/ to look at.
+    // quarter of the size), and at the chart's size. The files stay in
+    // svg-in-librsvg/ to look at.
     void theSvgLooksAsThePngInLibrsvg_data() {
         QTest::addColumn<bool>("minimum");
         QTest::addColumn<bool>("withRun");
@@ -328,6 +331,14 @@ class TestConvergenceChart : public QObject {
               QString::number(size.height()), QStringLiteral("-b"), QStringLiteral("white"),
               QStringLiteral("-o"), file("librsvg.png"), file("chart.svg")});
         QCOMPARE(QImage(file("librsvg.png")).size(), size);
+        // At its own size (in millimetres, at a CSS pixel's 96 per inch) the
+        // document is as large as the chart, within the millimetres' rounding.
+        tool(QStringLiteral("rsvg-convert"),
+             {QStringLiteral("-o"), file("librsvg-own-size.png"), file("chart.svg")});
+        const QSize own = QImage(file("librsvg-own-size.png")).size();
+        QVERIFY2(std::abs(own.width() - size.width()) <= 1 &&
+                     std::abs(own.height() - size.height()) <= 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(own.width()).arg(own.height())));
         for (const char* name : {"chart", "librsvg"})
             tool(QStringLiteral("convert"),
                  {file(name) + QStringLiteral(".png"), QStringLiteral("-scale"),

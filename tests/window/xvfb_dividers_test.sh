@@ -61,11 +61,13 @@ cells_follow() { # SCREENSHOT EDGE
   fi
 }
 
-# Drags from FROM to TO along the header, waiting for the screen to show it.
+# Drags from FROM to TO along the header, the button still down, and takes
+# SHOT once the screen has shown it and settled.
 drag() { # FROM TO SHOT
   xdotool mousemove "$1" "$header_y" mousedown 1 mousemove $(($1 + ($2 - $1) / 2)) "$header_y" \
     mousemove "$2" "$header_y"
   wait_for_change 300 "$work/last.png" "$3" 50
+  wait_until_settled 300 "$3"
 }
 cp "$work/before.png" "$work/last.png"
 
