@@ -2,17 +2,13 @@
 #include "chart/convergence_window.h"
 
 #include "chart/svg_writer.h"
-#include "common/app_title.h"
 #include "common/file_save.h"
-#include "common/qt_hebrew.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -90,11 +86,7 @@ void ConvergenceWindow::copyImage() const {
 }
 
 std::optional<QString> ConvergenceWindow::savePng(const QString& path) const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image().save(&buffer, "PNG");
-    return writeFile(path, bytes);
+    return writeImage(path, image(), "PNG");
 }
 
 std::optional<QString> ConvergenceWindow::saveSvg(const QString& path) const {
@@ -113,19 +105,9 @@ void ConvergenceWindow::saveAs(const QString& format) {
         return;
     if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
         path += QLatin1Char('.') + suffix;
-    const std::optional<QString> failure =
-        format == QLatin1String("PNG") ? savePng(path) : saveSvg(path);
-    if (failure)
-        saveFailureBox(this, path, *failure)->exec();
+    saveTo(path, format);
 }
 
-std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
-                                            const QString& reason) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
-        QStringLiteral("לא ניתן לשמור את הקובץ %1:\n%2").arg(isolated(path), isolated(reason)),
-        QMessageBox::Ok, owner);
-    box->setTextFormat(Qt::PlainText);
-    box->setLayoutDirection(Qt::RightToLeft);
-    return box;
+bool ConvergenceWindow::saveTo(const QString& path, const QString& format) {
+    return reportedSave(this, path, format == QLatin1String("PNG") ? savePng(path) : saveSvg(path));
 }

@@ -7,11 +7,8 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 #include <variant>
-
-class QMessageBox;
 
 // The chart window: owned by the main window but a window of its own,
 // non-modal, right to left, in the owner's font. It follows the list after
@@ -31,9 +28,13 @@ class ConvergenceWindow : public QWidget {
 
   public:
     void copyImage() const;
-    // Write the chart through a QSaveFile; the reason when that failed.
+    // Write the chart all or nothing (common/file_save); the reason when
+    // that failed.
     std::optional<QString> savePng(const QString& path) const;
     std::optional<QString> saveSvg(const QString& path) const;
+    // Writes the chart in format ("PNG" or "SVG") to path; a failure is
+    // reported in the save-failure box and leaves the file as it was.
+    bool saveTo(const QString& path, const QString& format);
 
     QImage image() const;
     // The SVG document, or why QtSvg's module could not be loaded.
@@ -49,8 +50,3 @@ class ConvergenceWindow : public QWidget {
     ConvergenceChart* chart_;
     std::optional<ListedRun> listedRun_;
 };
-
-// The message box that reports a failed save, naming the file and the reason;
-// not yet shown.
-std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
-                                            const QString& reason);

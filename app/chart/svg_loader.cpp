@@ -10,5 +10,8 @@ std::variant<QByteArray, QString> renderSvg(const QSize& size, const QString& ti
     if (const QString* failure = std::get_if<QString>(&entry))
         return *failure;
     const auto render = reinterpret_cast<RenderSvgFunction>(std::get<QFunctionPointer>(entry));
-    return render(size, title, paint);
+    QByteArray document = render(size, title, paint);
+    if (document.isEmpty())
+        return QStringLiteral("לא ניתן היה לצייר את הגרף כ־SVG");
+    return document;
 }

@@ -16,9 +16,13 @@ extern "C" Q_DECL_EXPORT QByteArray morvaneRenderSvg(const QSize& size, const QS
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(title);
-    QPainter painter(&generator);
+    QPainter painter;
+    // An empty document tells the loader that the SVG could not be drawn.
+    if (!painter.begin(&generator))
+        return {};
     paint(painter);
-    painter.end();
+    if (!painter.end())
+        return {};
     return buffer.data();
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Getting the results out of the list: copy, the context menu, save as CSV,
 // tooltips on cut cells, and the same texts as the table tool.
+#include "failing_save.h"
+#include "modal_steps.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -17,7 +19,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -293,32 +294,32 @@ class TestResultsOut : public QObject {
         QCOMPARE(window->suggestedCsvName(), name);
     }
 
-    // A file that cannot be written: a box names the file and the reason,
-    // no file is left behind, and the list stays as it was.
+    // A file that cannot be written, before it was opened or after: the box
+    // names the file and the system's reason, the file stays as it was
+    // (absent, or the old bytes), and the list stays as it was.
     void saveFailureReported_data() {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("missing folder") << "no-such-folder/rows.csv";
-        QTest::newRow("a folder") << "";
+        failing_save::addColumns();
+        failing_save::addRows("rows.csv");
     }
     void saveFailureReported() {
         QFETCH(QString, target);
-        run(window->N31);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const FailingSave save(target, old, fault, reason);
+        if (!save.ready())
+            QSKIP("no full device here (the ctest results_out_full_device brings one)");
+        // 91 rows: more than the file-size limit, and than the device holds.
+        run(window->N4);
         const int rows = window->FLV->topLevelItemCount();
-        QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
-        const QString path = target.isEmpty() ? folder.path() : folder.filePath(target);
         QString shown;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        QVERIFY(!window->saveCsvTo(path));
-        QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
-        QVERIFY2(shown.section('\n', 1).size() > 3, qPrintable(shown)); // the reason
-        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 QStringList());
+        ModalSteps steps({FailingSave::boxStep(shown)});
+        {
+            const auto inForce = save.fault();
+            QVERIFY(!window->saveCsvTo(save.path()));
+        }
+        QCOMPARE(steps.done(), size_t(1));
+        save.verify(shown);
         QCOMPARE(window->FLV->topLevelItemCount(), rows);
     }
 
