@@ -3,10 +3,11 @@
 
 #include "chart/svg_writer.h"
 #include "common/file_save.h"
+#include "common/save_dialog.h"
+#include "common/suggested_name.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -96,16 +97,16 @@ std::optional<QString> ConvergenceWindow::saveSvg(const QString& path) const {
     return writeFile(path, std::get<QByteArray>(document));
 }
 
+QString ConvergenceWindow::suggestedBaseName() const {
+    return ::suggestedBaseName(listedRun_) + QStringLiteral("-chart");
+}
+
 void ConvergenceWindow::saveAs(const QString& format) {
     const QString suffix = format.toLower();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("שמירת הגרף כ־%1").arg(format),
-                                                QStringLiteral("convergence.%1").arg(suffix),
-                                                QStringLiteral("%1 (*.%2)").arg(format, suffix));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
-        path += QLatin1Char('.') + suffix;
-    saveTo(path, format);
+    const QString path = askSaveFileName(this, QStringLiteral("שמירת הגרף כ־%1").arg(format),
+                                         suggestedBaseName(), format, suffix);
+    if (!path.isEmpty())
+        saveTo(path, format);
 }
 
 bool ConvergenceWindow::saveTo(const QString& path, const QString& format) {

@@ -35,6 +35,8 @@ class ConvergenceWindow : public QWidget {
     // Writes the chart in format ("PNG" or "SVG") to path; a failure is
     // reported in the save-failure box and leaves the file as it was.
     bool saveTo(const QString& path, const QString& format);
+    // The file name the save dialogs offer, without its suffix.
+    QString suggestedBaseName() const;
 
     QImage image() const;
     // The SVG document, or why QtSvg's module could not be loaded.

@@ -3,19 +3,17 @@
 // the convergence chart.
 #include "chart/convergence_window.h"
 #include "common/file_save.h"
+#include "common/save_dialog.h"
+#include "common/suggested_name.h"
 #include "morvane/table_text.h"
 #include "window/named.h"
 #include "window/unit1.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 // Beyond the two menus: the chart window, opened from the list's context menu
 // or by its shortcut anywhere in the window. Nothing of the chart is built
@@ -56,7 +54,8 @@ void TForm1::buildListMenu() {
                    {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
                                {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {});
+    saveCsv =
+        makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
     connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
     connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
     connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
@@ -103,15 +102,7 @@ void TForm1::copySelectedRows() {
 }
 
 QString TForm1::suggestedCsvName() const {
-    // Characters that file names or shells handle badly become "_".
-    static const QRegularExpression unsafe(QStringLiteral("[^0-9A-Za-z$+-]"));
-    const ListedRun run = listedRun_.value_or(ListedRun{morvane::skPhi, {}, {}, U'.'});
-    QString first = run.first;
-    QString second = run.second;
-    return QStringLiteral("morvane-%1-%2-%3.csv")
-        .arg(QString::fromUtf8(morvane::kindName(run.kind).data()),
-             first.replace(unsafe, QStringLiteral("_")),
-             second.replace(unsafe, QStringLiteral("_")));
+    return suggestedBaseName(listedRun_) + QStringLiteral(".csv");
 }
 
 bool TForm1::saveCsvTo(const QString& fileName) {
@@ -121,10 +112,9 @@ bool TForm1::saveCsvTo(const QString& fileName) {
 }
 
 void TForm1::saveCsvAs() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("שמירת התוצאות כ-CSV"), QDir(folder).filePath(suggestedCsvName()),
-        QStringLiteral("CSV (*.csv)"));
+    const QString fileName =
+        askSaveFileName(this, QStringLiteral("שמירת התוצאות כ-CSV"), suggestedBaseName(listedRun_),
+                        QStringLiteral("CSV"), QStringLiteral("csv"));
     if (!fileName.isEmpty())
         saveCsvTo(fileName);
 }

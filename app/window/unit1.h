@@ -68,17 +68,17 @@ class TForm1 : public QMainWindow {
     QAction* N4;
 
     // The results list's context menu, right to left: copy, select all, save
-    // as CSV…; further items go after these (addAction on this menu).
+    // as CSV…, then the chart.
     QMenu* listContextMenu() const { return listMenu_; }
     QAction* copyRows;      // Ctrl+C, Ctrl+Insert: the selected rows as the table tool prints them
     QAction* selectAllRows; // Ctrl+A
-    QAction* saveCsv;       // the whole list as the table tool's CSV
+    QAction* saveCsv;       // Ctrl+S: the whole list as the table tool's CSV
 
     // The file name offered for the CSV of the rows shown: the kind and the
     // start values of the run that made them.
     QString suggestedCsvName() const;
     // Writes the rows shown to fileName as the table tool's CSV; a failure is
-    // reported to the user and leaves no partial file.
+    // reported to the user and leaves the file as it was.
     bool saveCsvTo(const QString& fileName);
 
     // The decimal separator of the ratio texts: the environment's, as the

@@ -198,6 +198,7 @@ class TestResultsOut : public QObject {
         QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(items[2]->text(), QStringLiteral("שמור כ-CSV…"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(enabled(), "000");
         // The first item stands against the menu's right edge.
         QVERIFY(menu->actionGeometry(items[0]).right() >= menu->width() - 8);
