@@ -3,6 +3,7 @@
 
 #include "chart/svg_writer.h"
 #include "common/file_save.h"
+#include "common/print_job.h"
 #include "common/save_dialog.h"
 #include "common/suggested_name.h"
 
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -39,6 +41,7 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, Qt::Window
                                   [this] { saveAs(QStringLiteral("PNG")); }));
     buttons->addWidget(makeButton("saveSvg", QStringLiteral("שמור כ־SVG…"),
                                   [this] { saveAs(QStringLiteral("SVG")); }));
+    buttons->addWidget(makeButton("print", QStringLiteral("הדפסה…"), [this] { print(); }));
     buttons->addStretch();
     buttons->addWidget(makeButton("close", QStringLiteral("סגור"), [this] { close(); }));
     auto* layout = new QVBoxLayout(this);
@@ -111,4 +114,23 @@ void ConvergenceWindow::saveAs(const QString& format) {
 
 bool ConvergenceWindow::saveTo(const QString& path, const QString& format) {
     return reportedSave(this, path, format == QLatin1String("PNG") ? savePng(path) : saveSvg(path));
+}
+
+void ConvergenceWindow::paintPage(QPainter& painter, const QRectF& page) const {
+    // Drawn at its size on screen, scaled to the page: the chart's pixel
+    // fonts and lines keep their proportions.
+    const QSizeF size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.save();
+    painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);
+    painter.scale(scale, scale);
+    chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
+    painter.restore();
+}
+
+void ConvergenceWindow::print() {
+    printDocument(this, windowTitle(), suggestedBaseName(), QPageLayout::Landscape,
+                  [this](QPainter& painter, QPagedPaintDevice& device) {
+                      paintPage(painter, QRectF(0, 0, device.width(), device.height()));
+                  });
 }

@@ -10,10 +10,12 @@
 #include <optional>
 #include <variant>
 
+class QPainter;
+
 // The chart window: owned by the main window but a window of its own,
 // non-modal, right to left, in the owner's font. It follows the list after
-// every run and clear, copies the chart to the clipboard and saves it as PNG
-// or SVG.
+// every run and clear, copies the chart to the clipboard, saves it as PNG or
+// SVG and prints it on one landscape page.
 class ConvergenceWindow : public QWidget {
     Q_OBJECT
   public:
@@ -35,7 +37,9 @@ class ConvergenceWindow : public QWidget {
     // Writes the chart in format ("PNG" or "SVG") to path; a failure is
     // reported in the save-failure box and leaves the file as it was.
     bool saveTo(const QString& path, const QString& format);
-    // The file name the save dialogs offer, without its suffix.
+    // The chart on a page: as large as fits, its proportions kept.
+    void paintPage(QPainter& painter, const QRectF& page) const;
+    // The file name the save and print dialogs offer, without its suffix.
     QString suggestedBaseName() const;
 
     QImage image() const;
@@ -48,6 +52,7 @@ class ConvergenceWindow : public QWidget {
   private:
     void showListedRun();
     void saveAs(const QString& format);
+    void print();
 
     ConvergenceChart* chart_;
     std::optional<ListedRun> listedRun_;

@@ -12,8 +12,8 @@ class QMessageBox;
 class QWidget;
 
 // Every file the program writes on the user's command (the list's CSV, the
-// chart's PNG and SVG) is written here, all or nothing, and a failure is
-// reported in the one box below.
+// chart's PNG and SVG, a printout's PDF) is written here, all or nothing, and
+// a failure is reported in the one box below.
 
 // Writes data to fileName all or nothing: through a temporary file renamed
 // over it only once every byte was written, so a failure leaves the file as

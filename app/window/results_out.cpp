@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The results out of the window: the list's context menu, copy, the CSV and
-// the convergence chart.
+// The results out of the window: the list's context menu, copy, the CSV, the
+// printout and the convergence chart.
 #include "chart/convergence_window.h"
 #include "common/file_save.h"
+#include "common/print_job.h"
 #include "common/save_dialog.h"
 #include "common/suggested_name.h"
 #include "morvane/table_text.h"
+#include "window/list_printout.h"
 #include "window/named.h"
 #include "window/unit1.h"
 
@@ -56,14 +58,17 @@ void TForm1::buildListMenu() {
                                {QKeySequence(Qt::CTRL | Qt::Key_A)});
     saveCsv =
         makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    printList =
+        makeAction("printList", QStringLiteral("הדפסה…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
     connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
     connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
+    connect(printList, &QAction::triggered, this, &TForm1::printListedRows);
 
     listMenu_ = named(new QMenu(FLV), "listContextMenu");
     // A pop-up is a window of its own: it does not inherit the direction.
     listMenu_->setLayoutDirection(Qt::RightToLeft);
-    listMenu_->addActions({copyRows, selectAllRows, saveCsv, convergenceChartAction});
+    listMenu_->addActions({copyRows, selectAllRows, saveCsv, printList, convergenceChartAction});
 
     // Right click and the Menu key; Shift+F10 as on other desktops.
     FLV->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -88,6 +93,7 @@ void TForm1::updateListActions() {
     copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
     selectAllRows->setEnabled(hasRows);
     saveCsv->setEnabled(hasRows);
+    printList->setEnabled(hasRows);
 }
 
 void TForm1::showListMenu(const QPoint& viewportPos) {
@@ -117,4 +123,25 @@ void TForm1::saveCsvAs() {
                         QStringLiteral("CSV"), QStringLiteral("csv"));
     if (!fileName.isEmpty())
         saveCsvTo(fileName);
+}
+
+ListPrintout TForm1::listPrintout() const {
+    std::vector<ListPrintout::Row> rows;
+    rows.reserve(size_t(FLV->topLevelItemCount()));
+    for (int row = 0; row < FLV->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = FLV->topLevelItem(row);
+        rows.push_back({item->text(ResultListView::RatioColumn),
+                        item->text(ResultListView::TermColumn),
+                        item->text(ResultListView::FormulaColumn)});
+    }
+    return ListPrintout(listedRun_ ? printoutTitle(*listedRun_) : windowTitle(), std::move(rows),
+                        FLV->font());
+}
+
+void TForm1::printListedRows() {
+    const ListPrintout printout = listPrintout();
+    printDocument(this, printout.title(), suggestedBaseName(listedRun_), QPageLayout::Portrait,
+                  [&printout](QPainter& painter, QPagedPaintDevice& device) {
+                      printout.paint(painter, device);
+                  });
 }

@@ -153,8 +153,8 @@ class TestResultsOut : public QObject {
     }
 
     // Right click, the Menu key and Shift+F10 open the same menu: Hebrew,
-    // right to left, copy, select all, save as CSV, each disabled while it
-    // has nothing to act on.
+    // right to left, copy, select all, save as CSV, print, each disabled
+    // while it has nothing to act on, then the chart.
     void contextMenu_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("right click") << "mouse";
@@ -183,23 +183,25 @@ class TestResultsOut : public QObject {
         };
         const auto enabled = [&] {
             QString flags;
-            for (QAction* action : menu->actions().first(3))
+            for (QAction* action : menu->actions().first(4))
                 flags += action->isEnabled() ? '1' : '0';
             return flags;
         };
         open();
         QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
         const QList<QAction*> items = menu->actions();
-        // Copy, select all, save as CSV…, then the convergence chart.
-        QCOMPARE(items.size(), 4);
-        QCOMPARE(items[3], window->convergenceChartAction);
+        // Copy, select all, save as CSV…, print…, then the convergence chart.
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[4], window->convergenceChartAction);
         QCOMPARE(items[0]->text(), QStringLiteral("העתק"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(items[2]->text(), QStringLiteral("שמור כ-CSV…"));
         QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(enabled(), "000");
+        QCOMPARE(items[3]->text(), QStringLiteral("הדפסה…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(enabled(), "0000");
         // The first item stands against the menu's right edge.
         QVERIFY(menu->actionGeometry(items[0]).right() >= menu->width() - 8);
         menu->close();
@@ -207,17 +209,17 @@ class TestResultsOut : public QObject {
         window->N41->trigger();
         window->FLV->clearSelection();
         open();
-        QCOMPARE(enabled(), "011");
+        QCOMPARE(enabled(), "0111");
         menu->close();
         window->FLV->topLevelItem(0)->setSelected(true);
         open();
-        QCOMPARE(enabled(), "111");
+        QCOMPARE(enabled(), "1111");
         items[1]->trigger();
         QCOMPARE(window->FLV->selectedItems().size(), window->FLV->topLevelItemCount());
         menu->close();
         window->N2->trigger();
         open();
-        QCOMPARE(enabled(), "000");
+        QCOMPARE(enabled(), "0000");
         menu->close();
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The save dialogs' habits: every one (CSV, PNG, SVG) opens in the folder last
-// saved into in this run, else Documents, else the home folder, offers a name
-// made of the kind and the start values, and nothing of them is kept in a
-// settings file.
+// The save dialogs' habits: every one (CSV, PNG, SVG, the PDFs of the list and
+// the chart) opens in the folder last saved into in this run, else Documents,
+// else the home folder, offers a name made of the kind and the start values,
+// and nothing of them is kept in a settings file.
 #include "chart/convergence_window.h"
 #include "common/save_dialog.h"
 #include "modal_steps.h"
@@ -12,6 +12,8 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -28,6 +30,10 @@ Offer offerOf(QWidget* modal) {
         const QString selected = files->selectedFiles().value(0);
         return {files->directory().absolutePath(), QFileInfo(selected).fileName()};
     }
+    if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+        const QFileInfo offered(print->printer()->outputFileName());
+        return {offered.absolutePath(), offered.fileName()};
+    }
     return {};
 }
 
@@ -36,6 +42,9 @@ void saveTo(QWidget* modal, const QString& path) {
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
         files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
         static_cast<QDialog*>(files)->accept(); // QFileDialog::accept, protected there
+    } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+        print->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+        QTest::keyClick(print, Qt::Key_Return);
     }
 }
 
@@ -52,7 +61,7 @@ class TestSaveDialogs : public QObject {
         Offer offer;
         // The list's keys go to the main window, the chart's buttons to the
         // chart's window.
-        const bool list = kind == "CSV";
+        const bool list = kind == "CSV" || kind == "PDF";
         chart->setVisible(!list);
         QWidget* active = list ? static_cast<QWidget*>(window.get()) : chart;
         if (!QTest::qWaitFor([active] {
@@ -67,8 +76,14 @@ class TestSaveDialogs : public QObject {
         }});
         if (kind == "CSV")
             QTest::keyClick(window->FLV, Qt::Key_S, Qt::ControlModifier);
+        else if (kind == "PDF")
+            QTest::keyClick(window->FLV, Qt::Key_P, Qt::ControlModifier);
         else
-            chart->findChild<QPushButton*>(kind == "PNG" ? "savePng" : "saveSvg")->click();
+            chart
+                ->findChild<QPushButton*>(kind == "PNG"   ? "savePng"
+                                          : kind == "SVG" ? "saveSvg"
+                                                          : "print")
+                ->click();
         if (steps.done() != 1 || steps.unexpected() != 0)
             return {"<no dialog or more than one>", {}};
         return offer;
@@ -96,10 +111,14 @@ class TestSaveDialogs : public QObject {
         QTest::addColumn<QString>("name");
         QTest::newRow("CSV, Ctrl+S") << "CSV"
                                      << "morvane-phi-3-$1F.csv";
+        QTest::newRow("PDF, Ctrl+P") << "PDF"
+                                     << "morvane-phi-3-$1F.pdf";
         QTest::newRow("chart PNG") << "PNG"
                                    << "morvane-phi-3-$1F-chart.png";
         QTest::newRow("chart SVG") << "SVG"
                                    << "morvane-phi-3-$1F-chart.svg";
+        QTest::newRow("chart PDF") << "chart PDF"
+                                   << "morvane-phi-3-$1F-chart.pdf";
     }
     void opensInTheLastFolder() {
         QFETCH(QString, kind);
@@ -133,7 +152,7 @@ class TestSaveDialogs : public QObject {
     // before it saved.
     void oneFolderForAll() {
         QString previous = home_;
-        for (const QString kind : {"CSV", "PNG", "SVG", "CSV"}) {
+        for (const QString kind : {"CSV", "PNG", "PDF", "SVG", "chart PDF", "CSV"}) {
             const QString folder = home_ + "/chain-" + QString::number(qHash(previous));
             QVERIFY(QDir().mkpath(folder));
             rememberSaveFolder(previous + "/x");
