@@ -120,22 +120,36 @@ class TestResultsOut : public QObject {
     }
 
     // The window and the tool agree on the decimal separator in every locale,
-    // installed or not.
+    // installed or not, whatever the separator's length in UTF-8 (ps_AF's
+    // U+066B is two bytes; the test's own locales, built with localedef into
+    // MORVANE_TEST_LOCALES, give three and four).
     void sameSeparatorAsTheTool_data() {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
         for (const char* locale :
              {"ar_EG.UTF-8", "fa_IR.UTF-8", "fr_CH.UTF-8", "en_ZA.UTF-8", "af_ZA.UTF-8",
-              "es_PE.UTF-8", "de_DE.UTF-8", "ar_EG", "ps_AF.UTF-8", "xx_YY.UTF-8", "C"})
-            QTest::newRow(locale) << locale;
+              "es_PE.UTF-8", "de_DE.UTF-8", "ar_EG", "xx_YY.UTF-8", "C"})
+            QTest::newRow(locale) << locale << QString();
+        QTest::newRow("ps_AF.UTF-8, 2 bytes") << "ps_AF.UTF-8" << QStringLiteral("\u066B");
+        QTest::newRow("3 bytes") << "xx_SEP3.UTF-8" << QStringLiteral("\u2396");
+        QTest::newRow("4 bytes") << "xx_SEP4.UTF-8" << QStringLiteral("\U0001F600");
     }
     void sameSeparatorAsTheTool() {
         QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        // Where glibc finds the test's own locales; the installed ones stay
+        // found as well.
+        qputenv("LOCPATH", MORVANE_TEST_LOCALES);
         useLocale(*window, locale);
         window->N4->trigger();
         const QString tool = QString::fromUtf8(toolOutput({"phi", "0", "5"}, locale));
         qputenv("LC_ALL", "C.UTF-8");
-        QCOMPARE(window->FLV->topLevelItem(2)->text(1) + '\t',
-                 tool.section('\n', 2, 2).section('\t', 0, 0) + '\t');
+        qunsetenv("LOCPATH");
+        const QString shown = window->FLV->topLevelItem(2)->text(1);
+        if (!separator.isEmpty())
+            QCOMPARE(shown,
+                     QStringLiteral("1") + separator + QStringLiteral("5000000000000000000"));
+        QCOMPARE(shown + '\t', tool.section('\n', 2, 2).section('\t', 0, 0) + '\t');
     }
 
     // Selected rows are copied in list order, whatever order they were
