@@ -2,19 +2,19 @@
 #include "chart/convergence_window.h"
 
 #include "chart/svg_writer.h"
-#include "common/app_title.h"
 #include "common/file_save.h"
+#include "common/print_job.h"
 #include "common/qt_hebrew.h"
-#include "help/help_window.h"
+#include "common/save_dialog.h"
 #include "common/screen_fit.h"
+#include "common/suggested_name.h"
+#include "help/help_window.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QImage>
-#include <QMessageBox>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
@@ -49,6 +49,7 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner)
                                   [this] { saveAs(QStringLiteral("PNG")); }));
     buttons->addWidget(makeButton("saveSvg", QStringLiteral("שמור כ־SVG…"),
                                   [this] { saveAs(QStringLiteral("SVG")); }));
+    buttons->addWidget(makeButton("print", QStringLiteral("הדפסה…"), [this] { print(); }));
     buttons->addStretch();
     buttons->addWidget(makeButton("close", QStringLiteral("סגור"), [this] { close(); }));
     auto* layout = new QVBoxLayout(this);
@@ -100,11 +101,7 @@ void ConvergenceWindow::copyImage() const {
 }
 
 std::optional<QString> ConvergenceWindow::savePng(const QString& path) const {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image().save(&buffer, "PNG");
-    return writeFile(path, bytes);
+    return writeImage(path, image(), "PNG");
 }
 
 std::optional<QString> ConvergenceWindow::saveSvg(const QString& path) const {
@@ -114,28 +111,37 @@ std::optional<QString> ConvergenceWindow::saveSvg(const QString& path) const {
     return writeFile(path, std::get<QByteArray>(document));
 }
 
-void ConvergenceWindow::saveAs(const QString& format) {
-    const QString suffix = format.toLower();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("שמירת הגרף כ־%1").arg(format),
-                                                QStringLiteral("convergence.%1").arg(suffix),
-                                                QStringLiteral("%1 (*.%2)").arg(format, suffix));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
-        path += QLatin1Char('.') + suffix;
-    const std::optional<QString> failure =
-        format == QLatin1String("PNG") ? savePng(path) : saveSvg(path);
-    if (failure)
-        saveFailureBox(this, path, *failure)->exec();
+QString ConvergenceWindow::suggestedBaseName() const {
+    return ::suggestedBaseName(listedRun_) + QStringLiteral("-chart");
 }
 
-std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
-                                            const QString& reason) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
-        QStringLiteral("לא ניתן לשמור את הקובץ %1:\n%2").arg(isolated(path), isolated(reason)),
-        QMessageBox::Ok, owner);
-    box->setTextFormat(Qt::PlainText);
-    box->setLayoutDirection(Qt::RightToLeft);
-    return box;
+void ConvergenceWindow::saveAs(const QString& format) {
+    const QString suffix = format.toLower();
+    const QString path = askSaveFileName(this, QStringLiteral("שמירת הגרף כ־%1").arg(format),
+                                         suggestedBaseName(), format, suffix);
+    if (!path.isEmpty())
+        saveTo(path, format);
+}
+
+bool ConvergenceWindow::saveTo(const QString& path, const QString& format) {
+    return reportedSave(this, path, format == QLatin1String("PNG") ? savePng(path) : saveSvg(path));
+}
+
+void ConvergenceWindow::paintPage(QPainter& painter, const QRectF& page) const {
+    // Drawn at its size on screen, scaled to the page: the chart's pixel
+    // fonts and lines keep their proportions.
+    const QSizeF size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
+    painter.save();
+    painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);
+    painter.scale(scale, scale);
+    chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
+    painter.restore();
+}
+
+void ConvergenceWindow::print() {
+    printDocument(this, windowTitle(), suggestedBaseName(), QPageLayout::Landscape,
+                  [this](QPainter& painter, QPagedPaintDevice& device) {
+                      paintPage(painter, QRectF(0, 0, device.width(), device.height()));
+                  });
 }

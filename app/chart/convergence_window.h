@@ -7,16 +7,15 @@
 #include <QString>
 #include <QWidget>
 
-#include <memory>
 #include <optional>
 #include <variant>
 
-class QMessageBox;
+class QPainter;
 
 // The chart window: owned by the main window and kept above it, non-modal,
 // right to left, in the owner's font, opening at a size that fits the
 // screen. It follows the list after every run and clear, copies the chart to
-// the clipboard and saves it as PNG or SVG.
+// the clipboard, saves it as PNG or SVG and prints it on one landscape page.
 class ConvergenceWindow : public QWidget {
     Q_OBJECT
   public:
@@ -29,9 +28,17 @@ class ConvergenceWindow : public QWidget {
     void follow(const std::optional<ListedRun>& run);
 
     void copyImage() const;
-    // Write the chart through a QSaveFile; the reason when that failed.
+    // Write the chart all or nothing (common/file_save); the reason when
+    // that failed.
     std::optional<QString> savePng(const QString& path) const;
     std::optional<QString> saveSvg(const QString& path) const;
+    // Writes the chart in format ("PNG" or "SVG") to path; a failure is
+    // reported in the save-failure box and leaves the file as it was.
+    bool saveTo(const QString& path, const QString& format);
+    // The chart on a page: as large as fits, its proportions kept.
+    void paintPage(QPainter& painter, const QRectF& page) const;
+    // The file name the save and print dialogs offer, without its suffix.
+    QString suggestedBaseName() const;
 
     QImage image() const;
     // The SVG document, or why QtSvg's module could not be loaded.
@@ -43,12 +50,8 @@ class ConvergenceWindow : public QWidget {
   private:
     void showListedRun();
     void saveAs(const QString& format);
+    void print();
 
     ConvergenceChart* chart_;
     std::optional<ListedRun> listedRun_;
 };
-
-// The message box that reports a failed save, naming the file and the reason;
-// not yet shown.
-std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& path,
-                                            const QString& reason);

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "chart/svg_writer.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
+#include "common/app_module.h"
 
 std::variant<QByteArray, QString> renderSvg(const QSize& size, const QString& title,
                                             const SvgPainting& paint) {
-    // Beside the program as installed and as built: MORVANE_MODULE_DIR is
-    // relative to the program's folder.
-    static QLibrary module(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/" MORVANE_MODULE_DIR "/morvane_svg"));
-    static const auto render = reinterpret_cast<RenderSvgFunction>(module.resolve(renderSvgSymbol));
-    if (!render)
-        return module.errorString();
-    return render(size, title, paint);
+    const std::variant<QFunctionPointer, QString> entry =
+        moduleFunction("morvane_svg", renderSvgSymbol);
+    if (const QString* failure = std::get_if<QString>(&entry))
+        return *failure;
+    const auto render = reinterpret_cast<RenderSvgFunction>(std::get<QFunctionPointer>(entry));
+    QByteArray document = render(size, title, paint);
+    if (document.isEmpty())
+        return QStringLiteral("לא ניתן היה לצייר את הגרף כ־SVG");
+    return document;
 }

@@ -22,9 +22,13 @@ extern "C" Q_DECL_EXPORT QByteArray morvaneRenderSvg(const QSize& size, const QS
     // window's size (Qt's default of 72 made it a third larger).
     generator.setResolution(96);
     generator.setTitle(title);
-    QPainter painter(&generator);
+    QPainter painter;
+    // An empty document tells the loader that the SVG could not be drawn.
+    if (!painter.begin(&generator))
+        return {};
     paint(painter);
-    painter.end();
+    if (!painter.end())
+        return {};
     return buffer.data();
 }
 

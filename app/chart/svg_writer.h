@@ -19,7 +19,8 @@ using SvgPainting = std::function<void(QPainter&)>;
 std::variant<QByteArray, QString> renderSvg(const QSize& size, const QString& title,
                                             const SvgPainting& paint);
 
-// The module's one entry point, looked up by this name.
+// The module's one entry point, looked up by this name; an empty document
+// when the SVG could not be drawn.
 using RenderSvgFunction = QByteArray (*)(const QSize& size, const QString& title,
                                          const SvgPainting& paint);
 inline constexpr char renderSvgSymbol[] = "morvaneRenderSvg";

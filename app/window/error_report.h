@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/box_text.h"
+
 #include <QString>
 
 #include <exception>
@@ -28,12 +30,6 @@ void reportError(QWidget* owner, const QString& message);
 
 // Hands a text already worded as a report to the reporter.
 void showReport(QWidget* owner, const QString& text);
-
-// A text as a message box shows it so that the box fits on an 800 x 600
-// screen: a long text keeps its beginning and end around "…", as many lines
-// keep their first and last ones, long unbroken runs wrap, and control
-// characters (NUL too) show as their visible pictures.
-QString boxText(const QString& text);
 
 // The message box itself, not yet shown: critical icon, one OK button, left
 // to right, plain text. It is a top-level window that is modal for the whole

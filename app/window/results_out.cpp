@@ -1,21 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The results out of the window: the list's context menu, copy, the CSV and
-// the convergence chart.
+// The results out of the window: the list's context menu, copy, the CSV, the
+// printout and the convergence chart.
 #include "chart/convergence_window.h"
 #include "common/file_save.h"
+#include "common/print_job.h"
+#include "common/save_dialog.h"
+#include "common/suggested_name.h"
 #include "morvane/table_text.h"
+#include "window/list_printout.h"
 #include "window/named.h"
 #include "window/unit1.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 // Beyond the two menus: the chart window, opened from the list's context menu
 // or by its shortcut anywhere in the window. Nothing of the chart is built
@@ -55,15 +55,19 @@ void TForm1::buildListMenu() {
                    {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
                                {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {});
+    saveCsv =
+        makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    printList =
+        makeAction("printList", QStringLiteral("הדפסה…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
     connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
     connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
     connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
+    connect(printList, &QAction::triggered, this, &TForm1::printListedRows);
 
     listMenu_ = named(new QMenu(FLV), "listContextMenu");
     // A pop-up is a window of its own: it does not inherit the direction.
     listMenu_->setLayoutDirection(Qt::RightToLeft);
-    listMenu_->addActions({copyRows, selectAllRows, saveCsv, convergenceChartAction});
+    listMenu_->addActions({copyRows, selectAllRows, saveCsv, printList, convergenceChartAction});
 
     // Right click and the Menu key; Shift+F10 as on other desktops.
     FLV->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -88,6 +92,7 @@ void TForm1::updateListActions() const {
     copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
     selectAllRows->setEnabled(hasRows);
     saveCsv->setEnabled(hasRows);
+    printList->setEnabled(hasRows);
 }
 
 void TForm1::showListMenu(const QPoint& viewportPos) {
@@ -102,15 +107,7 @@ void TForm1::copySelectedRows() const {
 }
 
 QString TForm1::suggestedCsvName() const {
-    // Characters that file names or shells handle badly become "_".
-    static const QRegularExpression unsafe(QStringLiteral("[^0-9A-Za-z$+-]"));
-    const ListedRun run = listedRun_.value_or(ListedRun{morvane::skPhi, {}, {}, U'.'});
-    QString first = run.first;
-    QString second = run.second;
-    return QStringLiteral("morvane-%1-%2-%3.csv")
-        .arg(QString::fromUtf8(morvane::kindName(run.kind).data()),
-             first.replace(unsafe, QStringLiteral("_")),
-             second.replace(unsafe, QStringLiteral("_")));
+    return suggestedBaseName(listedRun_) + QStringLiteral(".csv");
 }
 
 bool TForm1::saveCsvTo(const QString& fileName) {
@@ -120,10 +117,30 @@ bool TForm1::saveCsvTo(const QString& fileName) {
 }
 
 void TForm1::saveCsvAs() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, QStringLiteral("שמירת התוצאות כ-CSV"), QDir(folder).filePath(suggestedCsvName()),
-        QStringLiteral("CSV (*.csv)"));
+    const QString fileName =
+        askSaveFileName(this, QStringLiteral("שמירת התוצאות כ-CSV"), suggestedBaseName(listedRun_),
+                        QStringLiteral("CSV"), QStringLiteral("csv"));
     if (!fileName.isEmpty())
         saveCsvTo(fileName);
+}
+
+ListPrintout TForm1::listPrintout() const {
+    std::vector<ListPrintout::Row> rows;
+    rows.reserve(size_t(FLV->topLevelItemCount()));
+    for (int row = 0; row < FLV->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = FLV->topLevelItem(row);
+        rows.push_back({item->text(ResultListView::RatioColumn),
+                        item->text(ResultListView::TermColumn),
+                        item->text(ResultListView::FormulaColumn)});
+    }
+    return ListPrintout(listedRun_ ? printoutTitle(*listedRun_) : windowTitle(), std::move(rows),
+                        FLV->font());
+}
+
+void TForm1::printListedRows() {
+    const ListPrintout printout = listPrintout();
+    printDocument(this, printout.title(), suggestedBaseName(listedRun_), QPageLayout::Portrait,
+                  [&printout](QPainter& painter, QPagedPaintDevice& device) {
+                      printout.paint(painter, device);
+                  });
 }

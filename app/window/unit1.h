@@ -21,6 +21,7 @@
 #include "common/listed_run.h"
 #include "list/result_list_view.h"
 #include "morvane/sequence.h"
+#include "window/list_printout.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -68,18 +69,21 @@ class TForm1 : public QMainWindow {
     QAction* N4;
 
     // The results list's context menu, right to left: copy, select all, save
-    // as CSV…; further items go after these (addAction on this menu).
+    // as CSV…, print…, then the chart.
     QMenu* listContextMenu() const { return listMenu_; }
     QAction* copyRows;      // Ctrl+C, Ctrl+Insert: the selected rows as the table tool prints them
     QAction* selectAllRows; // Ctrl+A
-    QAction* saveCsv;       // the whole list as the table tool's CSV
+    QAction* saveCsv;       // Ctrl+S: the whole list as the table tool's CSV
+    QAction* printList;     // Ctrl+P: the whole list through the print dialog
 
     // The file name offered for the CSV of the rows shown: the kind and the
     // start values of the run that made them.
     QString suggestedCsvName() const;
     // Writes the rows shown to fileName as the table tool's CSV; a failure is
-    // reported to the user and leaves no partial file.
+    // reported to the user and leaves the file as it was.
     bool saveCsvTo(const QString& fileName);
+    // The rows shown, laid out for paper under the run's title.
+    ListPrintout listPrintout() const;
 
     // The decimal separator of the ratio texts: the environment's, as the
     // table tool takes it.
@@ -133,6 +137,7 @@ class TForm1 : public QMainWindow {
     void showListMenu(const QPoint& viewportPos);
     void copySelectedRows() const;
     void saveCsvAs();
+    void printListedRows();
 
     std::optional<ListedRun> listedRun_;
     bool frameToPlace_ = false;

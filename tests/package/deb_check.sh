@@ -49,7 +49,8 @@ expected=(
   usr/share/man/man1/morvane-table.1.gz
   usr/share/man/man1/morvane.1.gz
   "usr/share/metainfo/$app_id.metainfo.xml"
-  # The chart's SVG writer, loaded on the first SVG save.
+  # The print dialog and the chart's SVG writer, loaded on first use.
+  "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/morvane/morvane_print.so"
   "usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/morvane/morvane_svg.so"
 )
 for size in 16 32 64 128 256; do
@@ -65,7 +66,7 @@ diff -u <(printf '%s\n' "${expected[@]}" | sort) \
 [ "$(readlink "$root/usr/bin/morvane")" = Morvane ] || fail "usr/bin/morvane is not a link to Morvane"
 [ "$(readlink "$root/usr/share/man/man1/morvane.1.gz")" = Morvane.1.gz ] ||
   fail "the morvane man page is not a link to Morvane's"
-for program in usr/bin/Morvane usr/bin/morvane-table usr/lib/*/morvane/morvane_svg.so; do
+for program in usr/bin/Morvane usr/bin/morvane-table usr/lib/*/morvane/*.so; do
   readelf -d "$root/$program" | grep -qE 'RPATH|RUNPATH' && fail "$program carries a RUNPATH"
 done
 grep -q '^Recommends:.*qt6-wayland' <(dpkg-deb -f "$deb") || fail "qt6-wayland is not recommended"

@@ -1,5 +1,5 @@
 # Installs the build into ROOT (emptied first) and checks what landed there:
-# the programs, the lower-case link, the chart's SVG module, the desktop entry,
+# the programs, the lower-case link, the print and SVG modules, the desktop entry,
 # the icons and the AppStream metainfo, all under APP_ID.
 file(REMOVE_RECURSE ${ROOT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${ROOT}
@@ -12,6 +12,7 @@ set(expected
   bin/Morvane
   bin/morvane
   bin/morvane-table
+  ${LIBDIR}/morvane/morvane_print.so
   ${LIBDIR}/morvane/morvane_svg.so
   share/applications/${APP_ID}.desktop
   share/metainfo/${APP_ID}.metainfo.xml

@@ -2,8 +2,11 @@
 // The convergence chart window: opening it, following the list, hover texts,
 // saving as PNG and SVG and a failed save.
 #include "chart/convergence_window.h"
+#include "common/file_save.h"
 #include "common/kind_captions.h"
 #include "common/qt_hebrew.h"
+#include "failing_save.h"
+#include "modal_steps.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -363,25 +366,44 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), chart->image());
     }
 
+    // A PNG or SVG that cannot be written, before the file was opened or
+    // after: the save-failure box names the file and the system's reason,
+    // and the file stays as it was.
+    void aFailedSaveNamesTheFileAndTheReason_data() {
+        failing_save::addColumns();
+        for (const char* format : {"PNG", "SVG"})
+            failing_save::addRows(QStringLiteral("chart.") + QString(format).toLower(),
+                                  failing_save::Rows::All, QString(format) + ", ");
+    }
     void aFailedSaveNamesTheFileAndTheReason() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const QString format = QString(QTest::currentDataTag()).section(',', 0, 0);
+        const FailingSave save(target, old, fault, reason);
+        if (!save.ready())
+            QSKIP("no full device here (the ctest convergence_chart_full_device brings one)");
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
-        QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/chart-XXXXXX"));
-        QVERIFY(folder.isValid());
-        const QString paths[] = {folder.filePath(QStringLiteral("missing/chart.png")),
-                                 folder.path()};
-        for (const QString& path : paths) {
-            const std::optional<QString> png = chart->savePng(path);
-            const std::optional<QString> svg = chart->saveSvg(path);
-            QVERIFY(png && !png->isEmpty());
-            QVERIFY(svg && !svg->isEmpty());
-            const auto box = saveFailureBox(chart, path, *png);
-            QVERIFY(box->text().contains(path));
-            QVERIFY(box->text().contains(*png));
-            QCOMPARE(box->icon(), QMessageBox::Critical);
+        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        QString shown;
+        ModalSteps steps({FailingSave::boxStep(shown)});
+        {
+            const auto inForce = save.fault();
+            QVERIFY(!chart->saveTo(save.path(), format));
         }
-        QVERIFY(!QFileInfo::exists(paths[0]));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 0);
+        QCOMPARE(steps.done(), size_t(1));
+        save.verify(shown);
+    }
+
+    // An image that does not encode is a failed save too: nothing written.
+    void anImageThatDoesNotEncode() {
+        QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/chart-XXXXXX"));
+        const QString path = folder.filePath(QStringLiteral("chart.png"));
+        const std::optional<QString> failure = writeImage(path, QImage(), "PNG");
+        QVERIFY(failure && !failure->isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
     }
 };
 

@@ -2,6 +2,7 @@
 // Message boxes on a small screen (800 x 600, or 1280 x 800 at twice the
 // scale): whatever the text, the box fits and shows its beginning, "…" and
 // its end; every character is shown.
+#include "common/file_save.h"
 #include "window/error_report.h"
 
 #include <QApplication>
@@ -70,6 +71,30 @@ class TestMessageBoxes : public QObject {
             QVERIFY(label->width() <= frame.width());
             box->hide();
         }
+    }
+
+    // The save-failure box with the longest name a file can have: it fits,
+    // the whole path shown; deep in folders, it shows the path's beginning
+    // and the file's name.
+    void saveFailureBoxFits_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("long name") << "/home/user";
+        QTest::newRow("long name, deep") << QString("/home/user").repeated(40);
+    }
+    void saveFailureBoxFits() {
+        QFETCH(QString, folder);
+        const QString name = QString(251, 'n') + ".csv";
+        const auto box = saveFailureBox(nullptr, folder + "/" + name, "No space left on device");
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QRect frame = box->frameGeometry();
+        QVERIFY2(frame.width() <= 800 && frame.height() <= 600,
+                 qPrintable(QStringLiteral("%1x%2").arg(frame.width()).arg(frame.height())));
+        const QString shown = shownText(*box);
+        QVERIFY2(shown.contains(folder.left(40)) && shown.contains(name.right(40)),
+                 qPrintable(shown));
+        if (folder.size() < 100)
+            QVERIFY(shown.contains(folder + "/" + name));
     }
 
     void shortTextsUnchanged() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Getting the results out of the list: copy, the context menu, save as CSV,
 // tooltips on cut cells, and the same texts as the table tool.
+#include "failing_save.h"
+#include "modal_steps.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -17,7 +19,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -119,22 +120,36 @@ class TestResultsOut : public QObject {
     }
 
     // The window and the tool agree on the decimal separator in every locale,
-    // installed or not.
+    // installed or not, whatever the separator's length in UTF-8 (ps_AF's
+    // U+066B is two bytes; the test's own locales, built with localedef into
+    // MORVANE_TEST_LOCALES, give three and four).
     void sameSeparatorAsTheTool_data() {
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
         for (const char* locale :
              {"ar_EG.UTF-8", "fa_IR.UTF-8", "fr_CH.UTF-8", "en_ZA.UTF-8", "af_ZA.UTF-8",
-              "es_PE.UTF-8", "de_DE.UTF-8", "ar_EG", "ps_AF.UTF-8", "xx_YY.UTF-8", "C"})
-            QTest::newRow(locale) << locale;
+              "es_PE.UTF-8", "de_DE.UTF-8", "ar_EG", "xx_YY.UTF-8", "C"})
+            QTest::newRow(locale) << locale << QString();
+        QTest::newRow("ps_AF.UTF-8, 2 bytes") << "ps_AF.UTF-8" << QStringLiteral("\u066B");
+        QTest::newRow("3 bytes") << "xx_SEP3.UTF-8" << QStringLiteral("\u2396");
+        QTest::newRow("4 bytes") << "xx_SEP4.UTF-8" << QStringLiteral("\U0001F600");
     }
     void sameSeparatorAsTheTool() {
         QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        // Where glibc finds the test's own locales; the installed ones stay
+        // found as well.
+        qputenv("LOCPATH", MORVANE_TEST_LOCALES);
         useLocale(*window, locale);
         window->N4->trigger();
         const QString tool = QString::fromUtf8(toolOutput({"phi", "0", "5"}, locale));
         qputenv("LC_ALL", "C.UTF-8");
-        QCOMPARE(window->FLV->topLevelItem(2)->text(1) + '\t',
-                 tool.section('\n', 2, 2).section('\t', 0, 0) + '\t');
+        qunsetenv("LOCPATH");
+        const QString shown = window->FLV->topLevelItem(2)->text(1);
+        if (!separator.isEmpty())
+            QCOMPARE(shown,
+                     QStringLiteral("1") + separator + QStringLiteral("5000000000000000000"));
+        QCOMPARE(shown + '\t', tool.section('\n', 2, 2).section('\t', 0, 0) + '\t');
     }
 
     // Selected rows are copied in list order, whatever order they were
@@ -152,8 +167,8 @@ class TestResultsOut : public QObject {
     }
 
     // Right click, the Menu key and Shift+F10 open the same menu: Hebrew,
-    // right to left, copy, select all, save as CSV, each disabled while it
-    // has nothing to act on.
+    // right to left, copy, select all, save as CSV, print, each disabled
+    // while it has nothing to act on, then the chart.
     void contextMenu_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("right click") << "mouse";
@@ -182,22 +197,25 @@ class TestResultsOut : public QObject {
         };
         const auto enabled = [&] {
             QString flags;
-            for (QAction* action : menu->actions().first(3))
+            for (QAction* action : menu->actions().first(4))
                 flags += action->isEnabled() ? '1' : '0';
             return flags;
         };
         open();
         QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
         const QList<QAction*> items = menu->actions();
-        // Copy, select all, save as CSV…, then the convergence chart.
-        QCOMPARE(items.size(), 4);
-        QCOMPARE(items[3], window->convergenceChartAction);
+        // Copy, select all, save as CSV…, print…, then the convergence chart.
+        QCOMPARE(items.size(), 5);
+        QCOMPARE(items[4], window->convergenceChartAction);
         QCOMPARE(items[0]->text(), QStringLiteral("העתק"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(items[2]->text(), QStringLiteral("שמור כ-CSV…"));
-        QCOMPARE(enabled(), "000");
+        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(items[3]->text(), QStringLiteral("הדפסה…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(enabled(), "0000");
         // The first item stands against the menu's right edge.
         QVERIFY(menu->actionGeometry(items[0]).right() >= menu->width() - 8);
         menu->close();
@@ -205,17 +223,17 @@ class TestResultsOut : public QObject {
         window->N41->trigger();
         window->FLV->clearSelection();
         open();
-        QCOMPARE(enabled(), "011");
+        QCOMPARE(enabled(), "0111");
         menu->close();
         window->FLV->topLevelItem(0)->setSelected(true);
         open();
-        QCOMPARE(enabled(), "111");
+        QCOMPARE(enabled(), "1111");
         items[1]->trigger();
         QCOMPARE(window->FLV->selectedItems().size(), window->FLV->topLevelItemCount());
         menu->close();
         window->N2->trigger();
         open();
-        QCOMPARE(enabled(), "000");
+        QCOMPARE(enabled(), "0000");
         menu->close();
     }
 
@@ -293,32 +311,32 @@ class TestResultsOut : public QObject {
         QCOMPARE(window->suggestedCsvName(), name);
     }
 
-    // A file that cannot be written: a box names the file and the reason,
-    // no file is left behind, and the list stays as it was.
+    // A file that cannot be written, before it was opened or after: the box
+    // names the file and the system's reason, the file stays as it was
+    // (absent, or the old bytes), and the list stays as it was.
     void saveFailureReported_data() {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("missing folder") << "no-such-folder/rows.csv";
-        QTest::newRow("a folder") << "";
+        failing_save::addColumns();
+        failing_save::addRows("rows.csv");
     }
     void saveFailureReported() {
         QFETCH(QString, target);
-        run(window->N31);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const FailingSave save(target, old, fault, reason);
+        if (!save.ready())
+            QSKIP("no full device here (the ctest results_out_full_device brings one)");
+        // 91 rows: more than the file-size limit, and than the device holds.
+        run(window->N4);
         const int rows = window->FLV->topLevelItemCount();
-        QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
-        const QString path = target.isEmpty() ? folder.path() : folder.filePath(target);
         QString shown;
-        QTimer::singleShot(0, [&shown] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown = box->text();
-                QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        QVERIFY(!window->saveCsvTo(path));
-        QVERIFY2(shown.contains(QDir::toNativeSeparators(path)), qPrintable(shown));
-        QVERIFY2(shown.section('\n', 1).size() > 3, qPrintable(shown)); // the reason
-        QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 QStringList());
+        ModalSteps steps({FailingSave::boxStep(shown)});
+        {
+            const auto inForce = save.fault();
+            QVERIFY(!window->saveCsvTo(save.path()));
+        }
+        QCOMPARE(steps.done(), size_t(1));
+        save.verify(shown);
         QCOMPARE(window->FLV->topLevelItemCount(), rows);
     }
 

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: MIT
+#include "common/print_job.h"
+
+#include "common/app_module.h"
+#include "common/app_title.h"
+#include "common/file_save.h"
+#include "common/print_dialog.h"
+#include "common/qt_hebrew.h"
+#include "common/save_dialog.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
+
+std::optional<QString> writePdf(const QString& fileName, const QPageLayout& layout, int resolution,
+                                const QString& title, const PagePainter& paint) {
+    // Drawn in memory first: the file is then written whole or not at all,
+    // as every other save.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        writer.setResolution(resolution);
+        writer.setTitle(title);
+        writer.setCreator(applicationTitle(QCoreApplication::applicationFilePath()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QStringLiteral("לא ניתן היה ליצור את מסמך ה־PDF");
+        paint(painter, writer);
+        if (!painter.end())
+            return QStringLiteral("לא ניתן היה להשלים את מסמך ה־PDF");
+    }
+    return writeFile(fileName, pdf);
+}
+
+bool printDocument(QWidget* owner, const QString& title, const QString& baseName,
+                   QPageLayout::Orientation orientation, const PagePainter& paint) {
+    const QString offered = QDir(saveFolder()).filePath(baseName + QStringLiteral(".pdf"));
+    const std::variant<QFunctionPointer, QString> entry =
+        moduleFunction("morvane_print", runPrintDialogSymbol);
+    if (const QString* failure = std::get_if<QString>(&entry))
+        return reportedSave(owner, offered, *failure);
+    keepDialogStateForThisRun();
+    const auto run = reinterpret_cast<RunPrintDialogFunction>(std::get<QFunctionPointer>(entry));
+    const PrintOutcome outcome = run(owner, {title, orientation, offered}, paint);
+    switch (outcome.choice) {
+    case PrintOutcome::Cancelled:
+        return false;
+    case PrintOutcome::ToFile:
+        rememberSaveFolder(outcome.fileName);
+        return reportedSave(
+            owner, outcome.fileName,
+            writePdf(outcome.fileName, outcome.layout, outcome.resolution, title, paint));
+    case PrintOutcome::Printed:
+        return true;
+    case PrintOutcome::PrinterFailed:
+        break;
+    }
+    failureBox(owner,
+               QStringLiteral("לא ניתן להדפיס במדפסת %1.").arg(isolated(outcome.printerName)))
+        ->exec();
+    return false;
+}

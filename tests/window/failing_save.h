@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "file_size_limit.h"
+#include "modal_steps.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <memory>
+
+// The rows of a save that fails, for every suite that saves a file: where it
+// fails (before the file is opened, or after: past the file-size limit, on a
+// full device), over nothing or over an old file that must stay as it was.
+// "full device" needs MORVANE_FULL_FOLDER, a small tmpfs that the ctests
+// named *_full_device mount in a user namespace; elsewhere it is skipped.
+namespace failing_save {
+
+inline void addColumns() {
+    QTest::addColumn<QString>("target"); // in the row's folder; empty: the folder itself
+    QTest::addColumn<QByteArray>("old"); // what the file held before; null: no file
+    QTest::addColumn<QString>("fault");  // "", "limit" or "full"
+    QTest::addColumn<QString>("reason"); // the reason the box must give; empty: any
+}
+
+// Opened: only the rows that fail after the file was opened.
+enum class Rows { All, Opened };
+
+// Each row's name starts with prefix.
+inline void addRows(const QString& fileName, Rows rows = Rows::All, const QString& prefix = {}) {
+    const QByteArray none;
+    const QByteArray old("the old file\n");
+    if (rows == Rows::All) {
+        QTest::newRow(qPrintable(prefix + "missing folder"))
+            << "no-such-folder/" + fileName << none << "" << qt_error_string(ENOENT);
+        QTest::newRow(qPrintable(prefix + "a folder")) << "" << none << ""
+                                                       << "";
+    }
+    QTest::newRow(qPrintable(prefix + "file-size limit, new file"))
+        << fileName << none << "limit" << qt_error_string(EFBIG);
+    QTest::newRow(qPrintable(prefix + "file-size limit, over an old file"))
+        << fileName << old << "limit" << qt_error_string(EFBIG);
+    QTest::newRow(qPrintable(prefix + "full device, over an old file"))
+        << fileName << old << "full" << qt_error_string(ENOSPC);
+}
+
+} // namespace failing_save
+
+// One row's folder and old file, and its fault put in force around the save.
+class FailingSave {
+  public:
+    // The row's values, as addColumns names them.
+    FailingSave(const QString& target, const QByteArray& old, const QString& fault,
+                const QString& reason)
+        : old_(old), fault_(fault), reason_(reason) {
+        const QString base =
+            fault_ == "full" ? qEnvironmentVariable("MORVANE_FULL_FOLDER") : QDir::currentPath();
+        if (base.isEmpty())
+            return;
+        folder_ = std::make_unique<QTemporaryDir>(base + "/failing-save-XXXXXX");
+        path_ = target.isEmpty() ? folder_->path() : folder_->filePath(target);
+        if (!old_.isNull()) {
+            QFile file(path_);
+            if (!file.open(QIODevice::WriteOnly) || file.write(old_) != old_.size())
+                qFatal("the old file could not be written");
+        }
+        before_ = entries();
+    }
+
+    // False when the row needs a full device that is not there.
+    bool ready() const { return folder_ && folder_->isValid(); }
+    const QString& path() const { return path_; }
+
+    // The fault in force while the returned object lives.
+    std::unique_ptr<FileSizeLimit> fault() const {
+        return fault_ == "limit" ? std::make_unique<FileSizeLimit>(1024) : nullptr;
+    }
+
+    // The step that answers the save-failure box: it must be the program's
+    // one box (critical, right to left); its text goes to shown.
+    static ModalSteps::Step boxStep(QString& shown) {
+        return [&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->layoutDirection(), Qt::RightToLeft);
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        };
+    }
+
+    // The folder holds what it held before (no temporary file left, the old
+    // file byte for byte), and the box named the file and the reason.
+    void verify(const QString& shown) const {
+        // Without the break opportunities the box puts into long runs.
+        const QString boxText = QString(shown).remove(QChar(0x200B));
+        QCOMPARE(entries(), before_);
+        if (!old_.isNull()) {
+            QFile file(path_);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old_);
+        }
+        QVERIFY2(boxText.contains(QDir::toNativeSeparators(path_)), qPrintable(boxText));
+        static const QRegularExpression isolates("[\u200F\u2066-\u2069]");
+        const QString shownReason = boxText.section('\n', 1).remove(isolates);
+        QVERIFY2(reason_.isEmpty() ? shownReason.size() > 3 : shownReason == reason_,
+                 qPrintable(boxText));
+        QVERIFY2(!shownReason.contains("Unknown error"), qPrintable(boxText));
+    }
+
+  private:
+    QStringList entries() const {
+        return QDir(folder_->path())
+            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    }
+
+    QByteArray old_;
+    QString fault_;
+    QString reason_;
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path_;
+    QStringList before_;
+};

@@ -1,0 +1,297 @@
+// SPDX-License-Identifier: MIT
+// The list and the chart on paper: every row's texts and the captions on
+// every page, whole rows to a page, the page numbers; Ctrl+P and the print
+// dialog writing the PDF, and a PDF that cannot be written.
+#include "chart/convergence_window.h"
+#include "common/kind_captions.h"
+#include "common/save_dialog.h"
+#include "failing_save.h"
+#include "modal_steps.h"
+#include "window_fixture.h"
+
+#include "morvane/table_text.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// What a poppler tool prints for a PDF, or an empty text when it failed.
+QString poppler(const QString& tool, const QStringList& args) {
+    if (QStandardPaths::findExecutable(tool).isEmpty())
+        return QString();
+    QProcess process;
+    process.start(tool, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page of a PDF, laid out as on paper (pdftotext -layout),
+// without the direction marks pdftotext puts around each run.
+QStringList pagesOf(const QString& pdf) {
+    static const QRegularExpression marks("[\u202A-\u202E\u2066-\u2069]");
+    QStringList pages = poppler("pdftotext", {"-layout", pdf, "-"}).remove(marks).split('\f');
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// The words of a page: what stands between spaces, line by line.
+QStringList wordsOf(const QString& page) {
+    return page.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+}
+
+// Only the letters and digits of a text.
+QString lettersOf(const QString& text) {
+    static const QRegularExpression other("[^\\p{L}\\p{N}]");
+    return QString(text).remove(other);
+}
+
+bool havePoppler() {
+    return !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
+} // namespace
+
+class TestPrintout : public QObject {
+    Q_OBJECT
+    ShownWindow window;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    void run(const QString& item, const QString& first, const QString& second) {
+        window->Edit1->setText(first);
+        window->Edit2->setText(second);
+        window->findChild<QAction*>(item)->trigger();
+    }
+
+  private slots:
+    void initTestCase() {
+        if (!havePoppler()) {
+            if (qEnvironmentVariable("CI") == "true")
+                QFAIL("pdftotext is not installed (scripts/bootstrap installs poppler-utils)");
+            QSKIP("pdftotext is not installed (scripts/bootstrap installs poppler-utils)");
+        }
+    }
+    void init() {
+        qputenv("LC_ALL", "C.UTF-8");
+        window = showWindow();
+        window->FLV->setFocus();
+        folder = std::make_unique<QTemporaryDir>(QDir::currentPath() + "/printout-XXXXXX");
+        rememberSaveFolder(folder->filePath("x"));
+    }
+    void cleanup() {
+        window.reset();
+        folder.reset();
+    }
+
+    // Printed on a PDF printer: each page has the title, the three captions
+    // and its page number of all; every row's three texts stand on one page,
+    // in the list's order, a formula broken after a "+" joined again.
+    void everyRowOnPaper_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("minPages");
+        QTest::newRow("phi, 91 rows") << "C.UTF-8"
+                                      << "N4"
+                                      << "0"
+                                      << "1" << 2;
+        QTest::newRow("root 6, long formulas") << "C.UTF-8"
+                                               << "N61"
+                                               << "0"
+                                               << "1" << 1;
+        QTest::newRow("root 2, comma separator") << "de_DE.UTF-8"
+                                                 << "N21"
+                                                 << "3"
+                                                 << "7" << 1;
+        QTest::newRow("failed division") << "C.UTF-8"
+                                         << "N4"
+                                         << "-1"
+                                         << "1" << 1;
+    }
+    void everyRowOnPaper() {
+        QFETCH(QString, locale);
+        QFETCH(QString, item);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(int, minPages);
+        qputenv("LC_ALL", locale.toUtf8());
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(window.get(), &change);
+        ReportRecorder reports;
+        run(item, first, second);
+        qputenv("LC_ALL", "C.UTF-8");
+        QApplication::sendEvent(window.get(), &change);
+
+        const QString pdf = folder->filePath("list.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        window->listPrintout().paint(painter, printer);
+        QVERIFY(painter.end());
+        // MORVANE_KEEP_PRINTOUT=FOLDER keeps each row's PDF there, to look at.
+        if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
+            QFile::copy(pdf, qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") + "/" +
+                                 QTest::currentDataTag() + ".pdf");
+
+        // pdftotext reorders the numbers and brackets inside Hebrew lines:
+        // the title and the page number are compared by their letters and
+        // digits alone.
+        const QStringList pages = pagesOf(pdf);
+        QVERIFY2(pages.size() >= minPages, qPrintable(QString::number(pages.size())));
+        const QString title = lettersOf(window->listPrintout().title());
+        QVERIFY(title.startsWith(lettersOf(kindCaption(window->listedRun()->kind))));
+        for (int page = 0; page < pages.size(); ++page) {
+            const QString& text = pages[page];
+            const QStringList words = wordsOf(text);
+            QVERIFY2(lettersOf(text).startsWith(title), qPrintable(text));
+            for (const auto& caption : morvane::columnCaptions)
+                QVERIFY2(
+                    text.contains(QString::fromUtf8(caption.data(), qsizetype(caption.size()))),
+                    qPrintable(text));
+            QVERIFY2(lettersOf(text).endsWith(lettersOf(
+                         QStringLiteral("עמוד %1 מתוך %2").arg(page + 1).arg(pages.size()))),
+                     qPrintable(text));
+        }
+        // Each row whole on one page, in the list's order. Read from the
+        // left, a row is its formula's first line, its term, its ratio, then
+        // the formula's further lines, each line but the last ending in "+".
+        // Rows stand under the captions, whose last word from the left is
+        // the ratio's.
+        const QString ratioCaption = QString::fromUtf8(
+            morvane::columnCaptions[0].data(), qsizetype(morvane::columnCaptions[0].size()));
+        int page = 0;
+        QStringList words = wordsOf(pages[0]);
+        qsizetype at = words.indexOf(ratioCaption) + 1;
+        for (int row = 0; row < window->FLV->topLevelItemCount(); ++row) {
+            const QStringList cells = rowTexts(*window, row);
+            if (cells[1].isEmpty()) { // a failed division: an empty row
+                QCOMPARE(cells, QStringList({"", "", ""}));
+                continue;
+            }
+            qsizetype term = words.indexOf(cells[1], at);
+            while (term < 0 && page + 1 < pages.size()) {
+                words = wordsOf(pages[++page]);
+                term = words.indexOf(cells[1], words.indexOf(ratioCaption) + 1);
+            }
+            const QString where =
+                QString("row %1 (%2) on page %3").arg(row + 1).arg(cells[1]).arg(page + 1);
+            QVERIFY2(term > 0 && term + 1 < words.size(), qPrintable(where + " not found"));
+            QCOMPARE(words[term + 1], cells[0]);
+            QString formula = words[term - 1];
+            at = term + 2;
+            while (formula.endsWith('+') && at < words.size())
+                formula += words[at++];
+            QVERIFY2(formula == cells[2], qPrintable(where + ": " + formula));
+        }
+    }
+
+    // Ctrl+P in the list opens the print dialog, its print to file offering
+    // the run's name in the folder last saved into; Return in it writes that
+    // PDF, whose text holds the run's rows.
+    void ctrlPWritesThePdf() {
+        run("N4", "0", "1");
+        const QString expected = folder->filePath("morvane-phi-0-1.pdf");
+        QString offered;
+        ModalSteps steps({[&offered](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            QVERIFY(dialog);
+            offered = dialog->printer()->outputFileName();
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }});
+        QTest::keyClick(window->FLV, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(steps.done(), size_t(1));
+        QCOMPARE(offered, expected);
+        const QStringList pages = pagesOf(expected);
+        QCOMPARE(pages.size(), 2);
+        const QStringList words = wordsOf(pages.join(""));
+        for (int row = 0; row < window->FLV->topLevelItemCount(); ++row)
+            QVERIFY2(words.contains(rowTexts(*window, row)[1]), qPrintable(QString::number(row)));
+    }
+
+    // A PDF that cannot be written after it was opened: the save-failure
+    // box, and the file as it was.
+    void pdfFailureReported_data() {
+        failing_save::addColumns();
+        failing_save::addRows("morvane-phi-0-1.pdf", failing_save::Rows::Opened);
+    }
+    void pdfFailureReported() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        const FailingSave save(target, old, fault, reason);
+        if (!save.ready())
+            QSKIP("no full device here (the ctest printout_full_device brings one)");
+        run("N4", "0", "1");
+        rememberSaveFolder(save.path());
+        QString shown;
+        std::vector<ModalSteps::Step> answers = {[](QWidget* modal) {
+            QVERIFY(qobject_cast<QPrintDialog*>(modal));
+            QTest::keyClick(modal, Qt::Key_Return);
+        }};
+        if (!old.isNull()) // the print dialog asks whether to write over the old file
+            answers.push_back([](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                box->button(QMessageBox::Yes)->click();
+            });
+        answers.push_back(FailingSave::boxStep(shown));
+        const size_t expected = answers.size();
+        ModalSteps steps(std::move(answers));
+        {
+            const auto inForce = save.fault();
+            QTest::keyClick(window->FLV, Qt::Key_P, Qt::ControlModifier);
+        }
+        QCOMPARE(steps.done(), expected);
+        QCOMPARE(steps.unexpected(), size_t(0));
+        save.verify(shown);
+    }
+
+    // The chart's print button: the chart alone on one landscape page, its
+    // header and legend with it.
+    void chartOnOneLandscapePage() {
+        run("N21", "0", "1");
+        window->convergenceChartAction->trigger();
+        auto* chart = window->findChild<ConvergenceWindow*>();
+        QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
+        const QString expected = folder->filePath("morvane-root2-0-1-chart.pdf");
+        QString offered;
+        ModalSteps steps({[&offered](QWidget* modal) {
+            auto* dialog = qobject_cast<QPrintDialog*>(modal);
+            QVERIFY(dialog);
+            offered = dialog->printer()->outputFileName();
+            QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+            QTest::keyClick(dialog, Qt::Key_Return);
+        }});
+        chart->findChild<QPushButton*>("print")->click();
+        QCOMPARE(steps.done(), size_t(1));
+        QCOMPARE(offered, expected);
+        const QString info = poppler("pdfinfo", {expected});
+        QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
+        const QRegularExpressionMatch size =
+            QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(info);
+        QVERIFY2(size.hasMatch() && size.captured(1).toDouble() > size.captured(2).toDouble(),
+                 qPrintable(info));
+        const QString text = lettersOf(pagesOf(expected).join(""));
+        QVERIFY2(text.contains(lettersOf("ערכי התחלה")), qPrintable(text));
+        for (const KindCaption& kind : kindsInMenuOrder)
+            QVERIFY2(text.contains(lettersOf(QString::fromUtf16(kind.caption))), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TestPrintout)
+#include "printout_test.moc"

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+// The save dialogs' habits: every one (CSV, PNG, SVG, the PDFs of the list and
+// the chart) opens in the folder last saved into in this run, else Documents,
+// else the home folder, offers a name made of the kind and the start values,
+// and nothing of them is kept in a settings file.
+#include "chart/convergence_window.h"
+#include "common/save_dialog.h"
+#include "modal_steps.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+// What a save dialog offered: its folder and the file name in it.
+struct Offer {
+    QString folder;
+    QString name;
+};
+
+Offer offerOf(QWidget* modal) {
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        const QString selected = files->selectedFiles().value(0);
+        return {files->directory().absolutePath(), QFileInfo(selected).fileName()};
+    }
+    if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+        const QFileInfo offered(print->printer()->outputFileName());
+        return {offered.absolutePath(), offered.fileName()};
+    }
+    return {};
+}
+
+// Saves to path in the dialog, as a user who types it would.
+void saveTo(QWidget* modal, const QString& path) {
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog*>(files)->accept(); // QFileDialog::accept, protected there
+    } else if (auto* print = qobject_cast<QPrintDialog*>(modal)) {
+        print->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(path);
+        QTest::keyClick(print, Qt::Key_Return);
+    }
+}
+
+} // namespace
+
+class TestSaveDialogs : public QObject {
+    Q_OBJECT
+    const QString home_;
+    ShownWindow window;
+    ConvergenceWindow* chart = nullptr;
+
+    // Opens the save dialog of a kind of file and answers it with answer.
+    Offer open(const QString& kind, const std::function<void(QWidget*)>& answer) {
+        Offer offer;
+        // The list's keys go to the main window, the chart's buttons to the
+        // chart's window.
+        const bool list = kind == "CSV" || kind == "PDF";
+        chart->setVisible(!list);
+        QWidget* active = list ? static_cast<QWidget*>(window.get()) : chart;
+        if (!QTest::qWaitFor([active] {
+                active->activateWindow();
+                return QApplication::activeWindow() == active;
+            }))
+            return {"<the window is not active>", {}};
+        window->FLV->setFocus();
+        ModalSteps steps({[&](QWidget* modal) {
+            offer = offerOf(modal);
+            answer(modal);
+        }});
+        if (kind == "CSV")
+            QTest::keyClick(window->FLV, Qt::Key_S, Qt::ControlModifier);
+        else if (kind == "PDF")
+            QTest::keyClick(window->FLV, Qt::Key_P, Qt::ControlModifier);
+        else
+            chart
+                ->findChild<QPushButton*>(kind == "PNG"   ? "savePng"
+                                          : kind == "SVG" ? "saveSvg"
+                                                          : "print")
+                ->click();
+        if (steps.done() != 1 || steps.unexpected() != 0)
+            return {"<no dialog or more than one>", {}};
+        return offer;
+    }
+
+  public:
+    explicit TestSaveDialogs(QString home) : home_(std::move(home)) {}
+
+  private slots:
+    void initTestCase() {
+        window = showWindow();
+        window->Edit1->setText("3");
+        window->Edit2->setText("$1F");
+        window->N4->trigger();
+        window->convergenceChartAction->trigger();
+        chart = window->findChild<ConvergenceWindow*>();
+        QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
+    }
+    void cleanupTestCase() { window.reset(); }
+
+    // With no folder saved into yet: the home folder while there is no
+    // Documents folder, then Documents; after a save, that save's folder.
+    void opensInTheLastFolder_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CSV, Ctrl+S") << "CSV"
+                                     << "morvane-phi-3-$1F.csv";
+        QTest::newRow("PDF, Ctrl+P") << "PDF"
+                                     << "morvane-phi-3-$1F.pdf";
+        QTest::newRow("chart PNG") << "PNG"
+                                   << "morvane-phi-3-$1F-chart.png";
+        QTest::newRow("chart SVG") << "SVG"
+                                   << "morvane-phi-3-$1F-chart.svg";
+        QTest::newRow("chart PDF") << "chart PDF"
+                                   << "morvane-phi-3-$1F-chart.pdf";
+    }
+    void opensInTheLastFolder() {
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        rememberSaveFolder(QString());
+        const QString documents = home_ + "/Documents";
+        QDir(documents).removeRecursively();
+        const auto cancel = [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); };
+
+        Offer offer = open(kind, cancel);
+        QCOMPARE(offer.folder, home_);
+        QCOMPARE(offer.name, name);
+
+        QVERIFY(QDir().mkpath(documents));
+        offer = open(kind, cancel);
+        QCOMPARE(offer.folder, documents);
+        QCOMPARE(offer.name, name);
+
+        const QString elsewhere = home_ + "/elsewhere-" + kind.section(' ', 0, 0);
+        QVERIFY(QDir().mkpath(elsewhere));
+        offer = open(kind, [&](QWidget* modal) { saveTo(modal, elsewhere + "/saved-" + name); });
+        QCOMPARE(offer.folder, documents);
+        QVERIFY(QFileInfo(elsewhere + "/saved-" + name).size() > 0);
+        offer = open(kind, cancel);
+        QCOMPARE(offer.folder, elsewhere);
+        QCOMPARE(offer.name, name);
+        QDir(documents).removeRecursively();
+    }
+
+    // The folder is one for all the dialogs: each opens where the one
+    // before it saved.
+    void oneFolderForAll() {
+        QString previous = home_;
+        for (const QString kind : {"CSV", "PNG", "PDF", "SVG", "chart PDF", "CSV"}) {
+            const QString folder = home_ + "/chain-" + QString::number(qHash(previous));
+            QVERIFY(QDir().mkpath(folder));
+            rememberSaveFolder(previous + "/x");
+            const Offer offer = open(kind, [&](QWidget* modal) {
+                saveTo(modal, folder + "/f." + kind.right(3).toLower());
+            });
+            QCOMPARE(offer.folder, previous);
+            previous = folder;
+        }
+    }
+
+    // Qt's file dialog writes its history to a settings file when it is
+    // destroyed: none may be left under the home or configuration folder.
+    void noSettingsFile() {
+        QVERIFY(open("CSV", [](QWidget* modal) {
+                    static_cast<QDialog*>(modal)->reject();
+                }).folder.size() > 0);
+        QStringList settings;
+        for (const QString& folder : {home_, qEnvironmentVariable("XDG_CONFIG_HOME")}) {
+            QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString file = files.next();
+                if (!file.contains("/elsewhere-") && !file.contains("/chain-"))
+                    settings.append(file);
+            }
+        }
+        QCOMPARE(settings, QStringList());
+    }
+};
+
+int main(int argc, char** argv) {
+    // A home and configuration folder of the test's own, set before Qt
+    // reads them.
+    QTemporaryDir home(QDir::currentPath() + "/save-dialogs-home-XXXXXX");
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
+    QApplication application(argc, argv);
+    TestSaveDialogs test(home.path());
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "save_dialogs_test.moc"
