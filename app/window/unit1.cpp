@@ -3,8 +3,8 @@
 
 #include "common/kind_captions.h"
 #include "common/qt_hebrew.h"
-#include "help/help_window.h"
 #include "common/screen_fit.h"
+#include "help/help_window.h"
 #include "morvane/decimal_separator.h"
 #include "window/error_report.h"
 #include "window/field_history.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
+#include "morvane/row_list.h"
 #include "row_name.h"
 #include "worked_rows.h"
-#include "morvane/row_list.h"
 
 #include <gtest/gtest.h>
 
