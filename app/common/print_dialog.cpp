@@ -9,6 +9,8 @@
 
 #include <type_traits>
 
+// C linkage only fixes the symbol's name: the program and the module are built
+// together, by one compiler. NOLINTNEXTLINE(clang-diagnostic-return-type-c-linkage)
 extern "C" Q_DECL_EXPORT PrintOutcome morvaneRunPrintDialog(QWidget* owner,
                                                             const PrintRequest& request,
                                                             const PagePainter& paint) {
