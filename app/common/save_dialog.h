@@ -24,7 +24,8 @@ void rememberSaveFolder(const QString& filePath);
 QString askSaveFileName(QWidget* owner, const QString& caption, const QString& baseName,
                         const QString& filterName, const QString& suffix);
 
-// Qt's file and print dialogs keep their state (the folders visited, the
-// view) in a settings file; this points that file into a temporary folder
-// that goes when the program ends. Called before any such dialog opens.
+// Qt's file dialog (the save dialogs', and the one the print dialog opens
+// for its file) keeps its state (the folders visited, the view) in a
+// settings file; this points that file into a temporary folder that goes
+// when the program ends. Called before any such dialog opens.
 void keepDialogStateForThisRun();

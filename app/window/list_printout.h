@@ -5,7 +5,6 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <vector>
