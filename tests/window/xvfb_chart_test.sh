@@ -5,8 +5,8 @@
 # "גרף התכנסות" with the run's series drawn bold, inside the screen, frame
 # included. It is a window of the main window's (transient for it): when the
 # main window is clicked or activated it stays above it, and Ctrl+G in the
-# main window activates it again. Closing it leaves the program running, and
-# closing the main window ends it with 0.
+# main window activates it again, minimized or not. Closing it leaves the
+# program running, and closing the main window ends it with 0.
 # Usage: scripts/x-session DIR -- xvfb_chart_test.sh PROGRAM SCREENSHOT [SCALE]
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
@@ -97,6 +97,15 @@ xdotool key --clearmodifiers ctrl+g
 poll 300 active_is "$chart" || fail "Ctrl+G did not activate the open chart (active: $(xdotool getactivewindow))"
 stacked_above || fail "after Ctrl+G the chart is not above the main window"
 echo "Ctrl+G activated the open chart"
+# Minimized, it comes back the same way.
+iconic() { xprop -id "$chart" WM_STATE | grep -q 'window state: Iconic'; }
+xdotool windowminimize "$chart"
+poll 300 iconic || fail "the chart did not minimize"
+focus_window 300
+xdotool key --clearmodifiers ctrl+g
+poll 300 active_is "$chart" || fail "Ctrl+G did not bring back the minimized chart"
+iconic && fail "the chart is still minimized after Ctrl+G"
+echo "Ctrl+G brought back the minimized chart"
 
 chart_gone() { ! xdotool search --onlyvisible --name "^${chart_title}\$" >/dev/null 2>&1; }
 wmctrl -i -c "$chart"
