@@ -280,6 +280,8 @@ class TestPrintout : public QObject {
         chart->findChild<QPushButton*>("print")->click();
         QCOMPARE(steps.done(), size_t(1));
         QCOMPARE(offered, expected);
+        if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
+            QFile::copy(expected, qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") + "/chart.pdf");
         const QString info = poppler("pdfinfo", {expected});
         QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
         const QRegularExpressionMatch size =
