@@ -102,13 +102,21 @@ title_bar_shown() {
 }
 wait_for 300 title_bar_shown || fail "the window's title bar did not show"
 
-# Move onto the close button first and wait until weston has told the
-# client where the pointer is.
-pointer_on_close_button() {
-  grep -a -q -E "wl_pointer@[0-9]+\.(enter|motion)\(.*, $close_x\.0+, $close_y\.0+\)" "$trace"
+# weston's X11 back end moves its own pointer by the difference between two
+# of X's pointer events and clamps it to the output, so the two pointers can
+# start out of step (seen under load: weston's at 0,0 while X's was at the
+# centre; the move to the close button then told the client nothing).
+# Pushing the pointer into two opposite corners clamps weston's onto X's.
+pointer_reported_at() {
+  grep -a -q -E "wl_pointer@[0-9]+\.(enter|motion)\(.*, $1\.0+, $2\.0+\)" "$trace"
 }
+xdotool mousemove 0 0 mousemove $((width - 1)) $((height - 1))
+wait_for 300 pointer_reported_at $((width - 1)) $((height - 1)) ||
+  fail "weston did not report the pointer in the bottom corner"
+# Then onto the close button, and wait until weston has told the client.
 xdotool mousemove "$close_x" "$close_y"
-wait_for 300 pointer_on_close_button || fail "weston did not report the pointer on the close button"
+wait_for 300 pointer_reported_at "$close_x" "$close_y" ||
+  fail "weston did not report the pointer on the close button"
 import -window root "$out/before-close.png"
 xdotool click 1
 
