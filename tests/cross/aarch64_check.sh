@@ -15,16 +15,8 @@ sysroot=/usr/aarch64-linux-gnu
 pairs=${MORVANE_CROSS_PAIRS:-300}
 seed=${MORVANE_CROSS_SEED:-20240605}
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-# A missing tool skips the test here, but fails it under CI=true: CI must run
-# every check.
-missing() {
-    [ "${CI:-}" != true ] || { echo "FAILED: $* (CI must run every check)"; exit 1; }
-    skip "$@"
-}
+# shellcheck source=scripts/skip.sh
+source "$(dirname "$0")/../../scripts/skip.sh"
 case $sanitized in
 ON | on | TRUE | true | 1)
     skip "sanitizer build: the plain build already runs the same code under aarch64" ;;

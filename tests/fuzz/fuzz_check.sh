@@ -11,16 +11,8 @@ fuzzer=$1 source_dir=$(realpath "$2") fuzz_dir=$(realpath -m "$3") sanitized=${4
 seconds=${MORVANE_FUZZ_SECONDS:-10} # 0: until stopped
 clangxx=${MORVANE_FUZZ_CXX:-clang++-14}
 
-skip() {
-    echo "SKIPPED: $*"
-    exit 77
-}
-# A missing tool skips the test here, but fails it under CI=true: CI must run
-# every check.
-missing() {
-    [ "${CI:-}" != true ] || { echo "FAILED: $* (CI must run every check)"; exit 1; }
-    skip "$@"
-}
+# shellcheck source=scripts/skip.sh
+source "$(dirname "$0")/../../scripts/skip.sh"
 case $sanitized in
 ON | on | TRUE | true | 1)
     skip "sanitizer build: the plain build already fuzzes the same code under ASan + UBSan" ;;

@@ -22,18 +22,12 @@ width=1280
 height=800
 
 # Run by scripts/x-session --no-window-manager inside dbus-run-session.
-skip() {
-  if [ "${CI:-}" = true ]; then
-    echo "FAILED: $1; CI must run every test (scripts/bootstrap installs it)"
-    exit 1
-  fi
-  echo "SKIPPED: $1"
-  exit 77
-}
+# shellcheck source=scripts/skip.sh
+source "$here/../../scripts/skip.sh"
 ls "$plugins"/libqwayland-generic.so >/dev/null 2>&1 ||
-  skip "Qt's Wayland plugin is not installed (qt6-wayland)"
+  missing "Qt's Wayland plugin is not installed (qt6-wayland)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
-  skip "the AT-SPI bindings for Python are not installed (python3-pyatspi)"
+  missing "the AT-SPI bindings for Python are not installed (python3-pyatspi)"
 
 rm -rf "$out"
 mkdir -p "$out/runtime"
