@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Every package and component the build asks CMake for (find_package in the
-# project's CMake files) must come from a Build-Depends entry of
+# project's CMake files), and every program it cannot build without
+# (find_program ... REQUIRED), must come from a Build-Depends entry of
 # debian/control, so that the package builds in a clean chroot. What the
 # product needs must be unconditional; what only the tests need may carry
 # <!nocheck> (debian/rules then configures with BUILD_TESTING=OFF); what only
 # the benchmarks need is left out when debian/rules turns them off.
 # Where a row's Debian package is installed, dpkg must say it ships that CMake
-# package's configuration, so the table below cannot drift from Debian.
+# package's configuration or that program, so the table below cannot drift
+# from Debian.
 # Usage: build_depends_check.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -32,6 +34,9 @@ declare -A ships=(
   [GTest]=libgtest-dev
   [benchmark]=libbenchmark-dev
   [fmt]=libfmt-dev
+  # Programs, as find_program names them.
+  [program:lrelease]=qt6-l10n-tools
+  [program:scdoc]=scdoc
 )
 
 failures=0
@@ -71,10 +76,18 @@ check_row() { # key, the CMake file asking for it
   # The row itself, against what dpkg knows (each row once).
   if [ -n "$multiarch" ] && [[ " ${checked_rows[*]} " != *" $key "* ]]; then
     checked_rows+=("$key")
-    config=/usr/lib/$multiarch/cmake/${key/::/}
-    if owners=$(dpkg-query -S "$config" 2>/dev/null); then
-      [[ ", ${owners%%:*}, " == *", $package, "* ]] ||
-        fail "the table says $package ships $key, dpkg says: $owners"
+    if [[ $key == program:* ]]; then
+      # Any file named so in a bin folder; the row's package must be among them.
+      if owners=$(dpkg-query -S "bin/${key#program:}" 2>/dev/null); then
+        grep -q -E "(^|, )$package(, |:)" <<<"$owners" ||
+          fail "the table says $package ships $key, dpkg says: $owners"
+      fi
+    else
+      config=/usr/lib/$multiarch/cmake/${key/::/}
+      if owners=$(dpkg-query -S "$config" 2>/dev/null); then
+        [[ ", ${owners%%:*}, " == *", $package, "* ]] ||
+          fail "the table says $package ships $key, dpkg says: $owners"
+      fi
     fi
   fi
   case $file in
@@ -142,8 +155,17 @@ for file in "${files[@]}"; do
     fi
   done < <(sed 's/#.*//' "$file" | tr '\n' ' ' | grep -o 'find_package([^)]*)' |
     sed 's/^find_package(//; s/)$//' || true)
+  # One line per find_program call the build cannot do without: the first
+  # name after the variable (or after NAMES).
+  while read -r -a words; do
+    calls=$((calls + 1))
+    name=${words[1]}
+    [ "$name" != NAMES ] || name=${words[2]}
+    check_row "program:$name" "$file"
+  done < <(sed 's/#.*//' "$file" | tr '\n' ' ' | grep -o 'find_program([^)]*)' |
+    grep -w REQUIRED | sed 's/^find_program(//; s/)$//' || true)
 done
 
-[ "$calls" -gt 0 ] || fail "found no find_package call: the parser is broken"
+[ "$calls" -gt 0 ] || fail "found no find_package or find_program call: the parser is broken"
 [ "$failures" -eq 0 ] || exit 1
-echo "Build-Depends cover all $calls find_package calls"
+echo "Build-Depends cover all $calls find_package and required find_program calls"
