@@ -125,6 +125,17 @@ wait_until_painted() { # SECONDS FILE
   wait_until_settled "$1" "$2"
 }
 
+# Starts COMMAND [ARGUMENT...] (the program, perhaps behind env) in the
+# background as $program_pid, finds its window, focuses it and waits for its
+# first paint: $work/before.png is the screen then.
+start_window() {
+  "$@" &
+  program_pid=$!
+  find_window 300
+  focus_window 300
+  wait_until_painted 300 "$work/before.png"
+}
+
 # Opened maximized by the window manager.
 maximized() {
   state=$(xprop -id "$window" _NET_WM_STATE)

@@ -17,11 +17,7 @@ screenshot=$2
 scale=${3:-1}
 chart_title='גרף התכנסות'
 
-QT_SCALE_FACTOR=$scale "$program" &
-program_pid=$!
-find_window 300
-focus_window 300
-wait_until_painted 300 "$work/before.png"
+start_window env QT_SCALE_FACTOR="$scale" "$program"
 
 run_root2_from_menu "$work/run.png"
 

@@ -16,12 +16,8 @@ program=$1
 shots=$2
 mkdir -p "$shots"
 
-"$program" &
-program_pid=$!
-find_window 300
+start_window "$program"
 poll 300 maximized || fail "not maximized: $state"
-focus_window 300
-wait_until_painted 300 "$work/before.png"
 
 # The x of each section's left border in the header: the columns of the
 # screen's top 300 rows with a vertical line of the theme's divider colour

@@ -15,11 +15,7 @@ screenshot=$2
 help_title='עזרה'
 chart_title='גרף התכנסות'
 
-"$program" &
-program_pid=$!
-find_window 300
-focus_window 300
-wait_until_painted 300 "$work/before.png"
+start_window "$program"
 
 help_windows() { xdotool search --onlyvisible --name "^${help_title}\$" 2>/dev/null || true; }
 one_help_active() {

@@ -31,11 +31,7 @@ find "$HOME" -type f | sort >"$work/home-before"
 # the menu and clicks a row, so that the list has the keyboard focus (its
 # keys act only there).
 start_and_run() {
-  "$@" "$program" &
-  program_pid=$!
-  find_window 300
-  focus_window 300
-  wait_until_painted 300 "$work/before.png"
+  start_window "$@" "$program"
   run_root2_from_menu "$work/run.png"
   eval "$(xdotool getwindowgeometry --shell "$window")"
   xdotool mousemove $((X + WIDTH / 2)) $((Y + 300)) click 1

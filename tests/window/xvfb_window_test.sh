@@ -10,14 +10,8 @@ source "$(dirname "$0")/../../scripts/x-session.sh"
 program=$1
 screenshot=$2
 
-"$program" &
-program_pid=$!
-find_window 300
-
+start_window "$program"
 poll 300 maximized || fail "not maximized: $state"
-
-focus_window 300
-wait_until_painted 300 "$work/before.png"
 
 run_root2_from_menu "$screenshot"
 echo "screenshot $screenshot"
