@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -29,6 +31,40 @@ QWidget* mainWindowOf(QWidget* widget) {
         window = window->parentWidget()->window();
     return window;
 }
+
+// An open drop-down or context menu is a window of its own that takes every
+// key, so a shortcut of the window it came from never sees F1: this filter,
+// on the application, closes the menus and opens the help instead.
+class MenuHelpKey : public QObject {
+  public:
+    MenuHelpKey(QWidget* window, HelpPart part) : QObject(window), window_(window), part_(part) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            !static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents))
+            return false;
+        auto* menu = qobject_cast<QMenu*>(watched);
+        if (!menu || menu != QApplication::activePopupWidget() || menuOwner(menu) != window_)
+            return false;
+        while (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        showHelp(window_, part_);
+        return true;
+    }
+
+  private:
+    // The window a menu opens from, past the menus it is a submenu of.
+    static QWidget* menuOwner(QMenu* menu) {
+        QWidget* parent = menu->parentWidget();
+        while (auto* parentMenu = qobject_cast<QMenu*>(parent))
+            parent = parentMenu->parentWidget();
+        return parent ? parent->window() : nullptr;
+    }
+
+    QWidget* window_;
+    HelpPart part_;
+};
 
 } // namespace
 
@@ -108,4 +144,5 @@ void addHelpKey(QWidget* window, HelpPart part) {
     auto* key = new QShortcut(QKeySequence::HelpContents, window);
     QObject::connect(key, &QShortcut::activated, window,
                      [window, part] { showHelp(window, part); });
+    qApp->installEventFilter(new MenuHelpKey(window, part));
 }

@@ -29,5 +29,6 @@ class HelpWindow : public QWidget {
 // raises it when it exists, at `part`.
 HelpWindow* showHelp(QWidget* from, HelpPart part);
 
-// F1 anywhere in `window` opens the help at `part`.
+// F1 anywhere in `window`, or in a menu open from it, opens the help at
+// `part`.
 void addHelpKey(QWidget* window, HelpPart part);

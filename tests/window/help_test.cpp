@@ -114,6 +114,30 @@ class TestHelp : public QObject {
         QCOMPARE(window->MainMenu1->actions().size(), 2);
     }
 
+    // F1 in a menu open from the main window (which takes every key) closes
+    // the menus and opens the help.
+    void f1InAnOpenMenu_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("actions") << "N1";
+        QTest::newRow("kinds") << "N3";
+        QTest::newRow("list's context menu") << "listContextMenu";
+    }
+    void f1InAnOpenMenu() {
+        QFETCH(QString, menu);
+        auto* open = window->findChild<QMenu*>(menu);
+        QVERIFY(open);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        open->popup(window->mapToGlobal(QPoint(200, 60)));
+        QTRY_COMPARE(QApplication::activePopupWidget(), open);
+        QTest::keyClick(open, Qt::Key_F1);
+        QVERIFY(!open->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+        const QList<HelpWindow*> windows = helpWindows();
+        QCOMPARE(windows.size(), 1);
+        QVERIFY(windows.front()->isVisible());
+    }
+
     // F1 again gives the same window, shown, restored and active; closing
     // hides it and F1 brings it back where the reader left it.
     void oneHelpWindowRaised() {
