@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -15,6 +16,10 @@
 // goes to the next step, which looks at it and closes it. One more than the
 // steps expect is closed unanswered and counted, so that no test hangs on it.
 // Polls from the event loop that the modal window runs.
+//
+// A window already handed to a step is never new again: when a step's window
+// opens a modal of its own (the print dialog's "overwrite?" question) and that
+// one closes, the first is the active modal once more until it closes too.
 class ModalSteps {
   public:
     using Step = std::function<void(QWidget* modal)>;
@@ -31,9 +36,9 @@ class ModalSteps {
   private:
     void poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last_ || !modal->isVisible())
+        if (!modal || !modal->isVisible() || wasSeen(modal))
             return;
-        last_ = modal;
+        seen_.emplace_back(modal);
         if (done_ == steps_.size()) {
             ++unexpected_;
             qWarning("an unexpected modal window: %s \"%s\"", modal->metaObject()->className(),
@@ -46,9 +51,15 @@ class ModalSteps {
         QTimer::singleShot(0, modal, [step = steps_[done_++], modal] { step(modal); });
     }
 
+    bool wasSeen(const QWidget* modal) const {
+        return std::any_of(seen_.begin(), seen_.end(),
+                           [modal](const QPointer<QWidget>& seen) { return seen == modal; });
+    }
+
     std::vector<Step> steps_;
     size_t done_ = 0;
     size_t unexpected_ = 0;
-    QPointer<QWidget> last_;
+    // Guarded: a deleted window's address can come back as a new window's.
+    std::vector<QPointer<QWidget>> seen_;
     QTimer timer_;
 };
