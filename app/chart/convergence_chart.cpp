@@ -377,8 +377,8 @@ std::optional<QPointF> ConvergenceChart::markPosition(int mark, const QSizeF& si
 
 QString ConvergenceChart::summary() const {
     QStringList lines = headerLines();
-    lines << QStringLiteral("ציר אופקי: %1; ציר אנכי: %2.")
-                 .arg(horizontalAxisTitle(), verticalAxisTitle());
+    // The header says what the vertical axis counts.
+    lines << QStringLiteral("ציר אופקי: %1.").arg(horizontalAxisTitle());
     if (data_)
         for (const KindCaption& item : kindsInMenuOrder) {
             const ConvergenceSeries& series = data_->series.at(std::size_t(item.kind));

@@ -343,8 +343,7 @@ class TestConvergenceChart : public QObject {
                                     isolated(QString::fromUcs4(&separator, 1))));
         QVERIFY2(lines[1].startsWith(QStringLiteral("ציר אנכי: ספרות עשרוניות נכונות")),
                  qPrintable(lines[1]));
-        QCOMPARE(lines[2],
-                 QStringLiteral("ציר אופקי: שורה ברשימה; ציר אנכי: ספרות עשרוניות נכונות."));
+        QCOMPARE(lines[2], QStringLiteral("ציר אופקי: שורה ברשימה."));
         // The legend, in the menu's order, each kind with its own line.
         QSet<QString> styles;
         for (std::size_t i = 0; i < kindsInMenuOrder.size(); ++i) {
