@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 using morvane::ConvergenceSeries;
 using morvane::SeriesEnd;
@@ -328,9 +329,13 @@ void ConvergenceChart::paintCursor(QPainter& painter) const {
         painter.drawEllipse(*at, 9.0, 9.0);
     }
     constexpr double padding = 6;
-    const double width = std::min(plot.width() / 2 - 2 * padding, 360.0);
-    const ChartText words(markTip(cursor_), font(), width,
-                          Qt::AlignRight | Qt::AlignAbsolute | Qt::TextWordWrap);
+    // A text layout breaks lines at U+2028, not at a line feed; the box is as
+    // wide as its longest line, up to half the plot.
+    const QString tip = markTip(cursor_).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    constexpr int flags = Qt::AlignRight | Qt::AlignAbsolute | Qt::TextWordWrap;
+    const double room = std::min(plot.width() / 2 - 2 * padding, 360.0);
+    const double width = std::ceil(ChartText(tip, font(), room, flags).naturalWidth());
+    const ChartText words(tip, font(), width, flags);
     const bool onTheRight = !at || at->x() > plot.center().x();
     const bool high = at && at->y() < plot.center().y();
     QRectF box(0, 0, width + 2 * padding, words.height() + 2 * padding);
