@@ -351,13 +351,13 @@ void ConvergenceChart::paintCursor(QPainter& painter) const {
 }
 
 int ConvergenceChart::markRow(const Mark& mark) const {
-    const ConvergenceSeries& series = data_->series.at(std::size_t(mark.kind));
+    const ConvergenceSeries& series = data_.value().series.at(std::size_t(mark.kind));
     return mark.point < 0 ? series.endRow : series.points.at(std::size_t(mark.point)).row;
 }
 
 QString ConvergenceChart::markTip(int mark) const {
     const Mark& at = marks_.at(std::size_t(mark));
-    const ConvergenceSeries& series = data_->series.at(std::size_t(at.kind));
+    const ConvergenceSeries& series = data_.value().series.at(std::size_t(at.kind));
     const QString caption = kindCaption(at.kind);
     return at.point < 0 ? endTip(caption, series)
                         : pointTip(caption, series.points.at(std::size_t(at.point)));
@@ -369,7 +369,7 @@ QString ConvergenceChart::markText(int mark) const {
 
 std::optional<QPointF> ConvergenceChart::markPosition(int mark, const QSizeF& size) const {
     const Mark& at = marks_.at(std::size_t(mark));
-    const ConvergenceSeries& series = data_->series.at(std::size_t(at.kind));
+    const ConvergenceSeries& series = data_.value().series.at(std::size_t(at.kind));
     const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
     if (at.point >= 0) {
         const morvane::ConvergencePoint& point = series.points.at(std::size_t(at.point));
@@ -416,9 +416,9 @@ void ConvergenceChart::keyPressEvent(QKeyEvent* event) {
     const Mark at = marks_.at(std::size_t(cursor_));
     int first = cursor_;
     int last = cursor_;
-    while (first > 0 && marks_.at(std::size_t(first - 1)).kind == at.kind)
+    while (first > 0 && marks_.at(std::size_t(first) - 1).kind == at.kind)
         --first;
-    while (last + 1 < int(marks_.size()) && marks_.at(std::size_t(last + 1)).kind == at.kind)
+    while (last + 1 < int(marks_.size()) && marks_.at(std::size_t(last) + 1).kind == at.kind)
         ++last;
     // The mark of another series nearest the cursor's row, the earlier of two.
     const auto nearestIn = [this, &at](int from, int step) {
