@@ -63,8 +63,7 @@ void ChartLegend::paint(QPainter& painter, const QPointF& topLeft) const {
     for (const Entry& entry : entries_) {
         const bool bold = current_ == entry.kind;
         const double y = entry.rect.center().y();
-        painter.setPen(
-            QPen(kindColour(entry.kind, current_ && !bold), bold ? 3.0 : 1.5, Qt::SolidLine));
+        painter.setPen(kindPen(entry.kind, current_ && !bold, bold ? 3.0 : 1.5));
         painter.drawLine(QPointF(entry.rect.right() - sampleLength, y),
                          QPointF(entry.rect.right(), y));
         painter.setPen(textPen);

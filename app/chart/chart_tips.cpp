@@ -31,3 +31,7 @@ QString endTip(const QString& caption, const morvane::ConvergenceSeries& series)
     return caption +
            QStringLiteral("\n%1").arg(isolated(QString::fromStdString(series.reportText())));
 }
+
+QString spokenTip(const QString& tip) {
+    return QString(tip).replace(QLatin1Char('\n'), QStringLiteral(", "));
+}

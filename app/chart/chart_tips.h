@@ -10,3 +10,6 @@
 // series ends there.
 QString pointTip(const QString& caption, const morvane::ConvergencePoint& point);
 QString endTip(const QString& caption, const morvane::ConvergenceSeries& series);
+// The same words on one line, as a screen reader reads a point the keyboard
+// moved to.
+QString spokenTip(const QString& tip);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chart/convergence_chart.h"
 
+#include "chart/chart_accessible.h"
 #include "chart/chart_legend.h"
 #include "chart/chart_text.h"
 #include "chart/chart_tips.h"
@@ -8,11 +9,14 @@
 #include "common/kind_captions.h"
 #include "common/qt_hebrew.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 using morvane::ConvergenceSeries;
 using morvane::SeriesEnd;
@@ -22,6 +26,14 @@ namespace {
 
 constexpr int maxDecimals = 19;
 constexpr double hitRadius = 8.0;
+constexpr int pageRows = 10; // what Page Up and Page Down move the cursor by
+
+QString horizontalAxisTitle() {
+    return QStringLiteral("שורה ברשימה");
+}
+QString verticalAxisTitle() {
+    return QStringLiteral("ספרות עשרוניות נכונות");
+}
 
 // The smallest step of 1, 2 or 5 times a power of ten that keeps ticks at
 // least minSpacing pixels apart.
@@ -55,18 +67,37 @@ struct ConvergenceChart::Frame {
 };
 
 ConvergenceChart::ConvergenceChart(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleFactory =
+        (QAccessible::installFactory(convergenceChartAccessible), true);
+    Q_UNUSED(accessibleFactory);
     setObjectName(QStringLiteral("convergenceChart"));
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(480, 320);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ConvergenceChart::setData(std::optional<ChartData> data) {
     data_ = std::move(data);
+    marks_.clear();
+    cursor_ = -1;
+    ++generation_;
+    if (data_) {
+        for (const KindCaption& item : kindsInMenuOrder) {
+            if (item.kind == data_->current)
+                cursor_ = int(marks_.size());
+            const int points = int(data_->series.at(std::size_t(item.kind)).points.size());
+            for (int point = 0; point < points; ++point)
+                marks_.push_back({item.kind, point});
+            marks_.push_back({item.kind, -1});
+        }
+    }
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
     update();
 }
 
-ChartLegend ConvergenceChart::legendFor(double width) const {
+QStringList ConvergenceChart::headerLines() const {
     QStringList header;
     if (data_)
         header << QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   ברשימה: %4")
@@ -78,7 +109,12 @@ ChartLegend ConvergenceChart::legendFor(double width) const {
     header << QStringLiteral("ציר אנכי: ספרות עשרוניות נכונות – כמה מתשע־עשרה הספרות שאחרי "
                              "המפריד בטקסט היחס זהות, מהראשונה והלאה, לפיתוח העשרוני המדויק של "
                              "הגבול.");
-    return ChartLegend(header, data_ ? std::optional(data_->current) : std::nullopt, font(), width);
+    return header;
+}
+
+ChartLegend ConvergenceChart::legendFor(double width) const {
+    return ChartLegend(headerLines(), data_ ? std::optional(data_->current) : std::nullopt, font(),
+                       width);
 }
 
 ConvergenceChart::Frame ConvergenceChart::frameFor(const QRectF& area) const {
@@ -170,13 +206,13 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
     drawChartText(
         painter,
         QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("שורה ברשימה"));
+        Qt::AlignHCenter | Qt::AlignTop, horizontalAxisTitle());
     painter.save();
     painter.translate(area.left() + 14, plot.center().y());
     painter.rotate(-90);
     drawChartText(
         painter, QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
-        Qt::AlignCenter, QStringLiteral("ספרות עשרוניות נכונות"));
+        Qt::AlignCenter, verticalAxisTitle());
     painter.restore();
 
     for (const ConvergenceSeries* series : seriesInDrawingOrder())
@@ -191,7 +227,7 @@ void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
     QPolygonF line;
     for (const morvane::ConvergencePoint& point : series.points)
         line << QPointF(frame.x(point.row), frame.y(point.correctDecimals));
-    painter.setPen(QPen(colour, bold ? 3.0 : 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(kindPen(series.kind, !bold, bold ? 3.0 : 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(line);
     if (bold) {
@@ -268,6 +304,176 @@ std::vector<const ConvergenceSeries*> ConvergenceChart::seriesInDrawingOrder() c
 void ConvergenceChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintChart(painter, rect());
+    if (hasFocus())
+        paintCursor(painter);
+}
+
+// A frame round the chart says it has the focus; the cursor's mark is ringed,
+// and its tooltip stands in a box in the plot's corner away from it.
+void ConvergenceChart::paintCursor(QPainter& painter) const {
+    const QColor ink = palette().color(QPalette::Highlight);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setPen(QPen(ink, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    if (cursor_ < 0) {
+        painter.restore();
+        return;
+    }
+    const QRectF plot = plotAt(size());
+    const std::optional<QPointF> at = markPosition(cursor_, size());
+    if (at) {
+        painter.setPen(QPen(ink, 2.5));
+        painter.drawEllipse(*at, 9.0, 9.0);
+    }
+    constexpr double padding = 6;
+    // A text layout breaks lines at U+2028, not at a line feed; the box is as
+    // wide as its longest line, up to half the plot.
+    const QString tip = markTip(cursor_).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    constexpr int flags = Qt::AlignRight | Qt::AlignAbsolute | Qt::TextWordWrap;
+    const double room = std::min(plot.width() / 2 - 2 * padding, 360.0);
+    const double width = std::ceil(ChartText(tip, font(), room, flags).naturalWidth());
+    const ChartText words(tip, font(), width, flags);
+    const bool onTheRight = !at || at->x() > plot.center().x();
+    const bool high = at && at->y() < plot.center().y();
+    QRectF box(0, 0, width + 2 * padding, words.height() + 2 * padding);
+    box.moveLeft(onTheRight ? plot.left() + padding : plot.right() - padding - box.width());
+    box.moveTop(high ? plot.bottom() - padding - box.height() : plot.top() + padding);
+    painter.setPen(QPen(ink, 1));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRect(box);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.setFont(font());
+    words.draw(painter, box.adjusted(padding, padding, -padding, -padding));
+    painter.restore();
+}
+
+int ConvergenceChart::markRow(const Mark& mark) const {
+    const ConvergenceSeries& series = data_.value().series.at(std::size_t(mark.kind));
+    return mark.point < 0 ? series.endRow : series.points.at(std::size_t(mark.point)).row;
+}
+
+QString ConvergenceChart::markTip(int mark) const {
+    const Mark& at = marks_.at(std::size_t(mark));
+    const ConvergenceSeries& series = data_.value().series.at(std::size_t(at.kind));
+    const QString caption = kindCaption(at.kind);
+    return at.point < 0 ? endTip(caption, series)
+                        : pointTip(caption, series.points.at(std::size_t(at.point)));
+}
+
+QString ConvergenceChart::markText(int mark) const {
+    return spokenTip(markTip(mark));
+}
+
+std::optional<QPointF> ConvergenceChart::markPosition(int mark, const QSizeF& size) const {
+    const Mark& at = marks_.at(std::size_t(mark));
+    const ConvergenceSeries& series = data_.value().series.at(std::size_t(at.kind));
+    const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
+    if (at.point >= 0) {
+        const morvane::ConvergencePoint& point = series.points.at(std::size_t(at.point));
+        return QPointF(frame.x(point.row), frame.y(point.correctDecimals));
+    }
+    if (series.end == SeriesEnd::ConvertError)
+        return std::nullopt;
+    return frame.endMarker(series);
+}
+
+QString ConvergenceChart::summary() const {
+    QStringList lines = headerLines();
+    // The header says what the vertical axis counts.
+    lines << QStringLiteral("ציר אופקי: %1.").arg(horizontalAxisTitle());
+    if (data_)
+        for (const KindCaption& item : kindsInMenuOrder) {
+            const ConvergenceSeries& series = data_->series.at(std::size_t(item.kind));
+            const QString caption = kindCaption(item.kind);
+            QString line =
+                caption + QStringLiteral(": ") + QString::fromUtf16(kindLine(item.kind).name) +
+                (item.kind == data_->current ? QStringLiteral(" מודגש, הרצף שברשימה") : QString()) +
+                QStringLiteral(", %1 נקודות. ").arg(series.points.size());
+            // The end's tooltip without its caption: where and why it ends.
+            line += endTip(caption, series).section(QLatin1Char('\n'), 1);
+            lines << line;
+        }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ConvergenceChart::keysText() {
+    return QStringLiteral("חץ ימינה ושמאלה: הנקודה הבאה או הקודמת ברצף. חץ למטה ולמעלה: הרצף "
+                          "הבא או הקודם במקרא. Home ו־End: תחילת הרצף וסופו. Page Down ו־Page "
+                          "Up: עשר שורות קדימה או אחורה.");
+}
+
+void ConvergenceChart::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers taken =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier;
+    if (cursor_ < 0 || (event->modifiers() & taken) != 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // The marks of the cursor's series, first to last.
+    const Mark at = marks_.at(std::size_t(cursor_));
+    int first = cursor_;
+    int last = cursor_;
+    while (first > 0 && marks_.at(std::size_t(first) - 1).kind == at.kind)
+        --first;
+    while (last + 1 < int(marks_.size()) && marks_.at(std::size_t(last) + 1).kind == at.kind)
+        ++last;
+    // The mark of another series nearest the cursor's row, the earlier of two.
+    const auto nearestIn = [this, &at](int from, int step) {
+        const TSequenceKind kind = marks_.at(std::size_t(from)).kind;
+        const int row = markRow(at);
+        int best = from;
+        for (int i = from;
+             i >= 0 && i < int(marks_.size()) && marks_.at(std::size_t(i)).kind == kind;
+             i += step) {
+            const int distance = std::abs(markRow(marks_.at(std::size_t(i))) - row);
+            const int bestDistance = std::abs(markRow(marks_.at(std::size_t(best))) - row);
+            if (distance < bestDistance || (distance == bestDistance && i < best))
+                best = i;
+        }
+        return best;
+    };
+    switch (event->key()) {
+    case Qt::Key_Right:
+        moveCursor(std::min(cursor_ + 1, last));
+        break;
+    case Qt::Key_Left:
+        moveCursor(std::max(cursor_ - 1, first));
+        break;
+    case Qt::Key_PageDown:
+        moveCursor(std::min(cursor_ + pageRows, last));
+        break;
+    case Qt::Key_PageUp:
+        moveCursor(std::max(cursor_ - pageRows, first));
+        break;
+    case Qt::Key_Home:
+        moveCursor(first);
+        break;
+    case Qt::Key_End:
+        moveCursor(last);
+        break;
+    case Qt::Key_Down:
+        moveCursor(last + 1 < int(marks_.size()) ? nearestIn(last + 1, 1) : cursor_);
+        break;
+    case Qt::Key_Up:
+        moveCursor(first > 0 ? nearestIn(first - 1, -1) : cursor_);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The cursor is drawn, and a screen reader told that the focus is on its mark.
+void ConvergenceChart::moveCursor(int mark) {
+    cursor_ = mark;
+    update();
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(cursor_);
+    QAccessible::updateAccessibility(&focus);
 }
 
 bool ConvergenceChart::event(QEvent* event) {

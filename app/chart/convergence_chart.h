@@ -15,7 +15,11 @@ class QPainter;
 // Correct decimals against the row, drawn with QPainter: the current run bold,
 // the other kinds faint, a marker where each series ends, the legend in the
 // sequence menu's captions, and a tooltip for the point or marker under the
-// mouse.
+// mouse. With the keyboard focus a cursor stands on a mark (a point or an end
+// marker): the arrows move it along a series and between series, Home and
+// End to a series' first point and its end, Page Up and Page Down by ten
+// rows; it is drawn with its words beside it, and a screen reader hears them
+// (chart_accessible.h).
 class ConvergenceChart : public QWidget {
     Q_OBJECT
   public:
@@ -39,9 +43,32 @@ class ConvergenceChart : public QWidget {
 
     QSize sizeHint() const override { return {1000, 620}; }
 
+    // What the keyboard and a screen reader walk: each series in the legend's
+    // order, a mark per point and then one for its end.
+    struct Mark {
+        morvane::TSequenceKind kind;
+        int point; // into the series' points; -1 for its end
+    };
+    const std::vector<Mark>& marks() const { return marks_; }
+    // The mark's tooltip, on one line.
+    QString markText(int mark) const;
+    // Where the mark is drawn in an area of this size; none for the end of a
+    // series without rows.
+    std::optional<QPointF> markPosition(int mark, const QSizeF& size) const;
+    // The mark the cursor stands on; -1 when there is none (an empty list).
+    int cursor() const { return cursor_; }
+    // Counts the data the chart was given: marks of an older count are gone.
+    int generation() const { return generation_; }
+    // What the chart shows in words: the header, the axes, and the legend
+    // with each kind's line and where and why its series ends.
+    QString summary() const;
+    // What the keys do, in words.
+    static QString keysText();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     struct Frame;
@@ -53,6 +80,17 @@ class ConvergenceChart : public QWidget {
     // The series with the current run's last: drawn over the others, and
     // the one whose point wins a tie under the mouse.
     std::vector<const morvane::ConvergenceSeries*> seriesInDrawingOrder() const;
+    // The header's lines: the list's run, what the vertical axis counts.
+    QStringList headerLines() const;
+    // The row a mark stands at (its end row for an end).
+    int markRow(const Mark& mark) const;
+    // The mark's tooltip.
+    QString markTip(int mark) const;
+    void moveCursor(int mark);
+    void paintCursor(QPainter& painter) const;
 
     std::optional<ChartData> data_;
+    std::vector<Mark> marks_;
+    int cursor_ = -1;
+    int generation_ = 0;
 };

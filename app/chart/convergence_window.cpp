@@ -91,7 +91,7 @@ QImage ConvergenceWindow::image() const {
 
 std::variant<QByteArray, QString> ConvergenceWindow::svg() const {
     const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
-    return renderSvg(size, windowTitle(), [this, size](QPainter& painter) {
+    return renderSvg(size, windowTitle(), chart_->summary(), [this, size](QPainter& painter) {
         chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
     });
 }

@@ -4,13 +4,13 @@
 #include "common/app_module.h"
 
 std::variant<QByteArray, QString> renderSvg(const QSize& size, const QString& title,
-                                            const SvgPainting& paint) {
+                                            const QString& description, const SvgPainting& paint) {
     const std::variant<QFunctionPointer, QString> entry =
         moduleFunction("morvane_svg", renderSvgSymbol);
     if (const QString* failure = std::get_if<QString>(&entry))
         return *failure;
     const auto render = reinterpret_cast<RenderSvgFunction>(std::get<QFunctionPointer>(entry));
-    QByteArray document = render(size, title, paint);
+    QByteArray document = render(size, title, description, paint);
     if (document.isEmpty())
         return QStringLiteral("לא ניתן היה לצייר את הגרף כ־SVG");
     return document;

@@ -11,6 +11,7 @@
 // C linkage only fixes the symbol's name: the program and the module are built
 // together, by one compiler. NOLINTNEXTLINE(clang-diagnostic-return-type-c-linkage)
 extern "C" Q_DECL_EXPORT QByteArray morvaneRenderSvg(const QSize& size, const QString& title,
+                                                     const QString& description,
                                                      const SvgPainting& paint) {
     QBuffer buffer;
     QSvgGenerator generator;
@@ -22,6 +23,7 @@ extern "C" Q_DECL_EXPORT QByteArray morvaneRenderSvg(const QSize& size, const QS
     // window's size (Qt's default of 72 made it a third larger).
     generator.setResolution(96);
     generator.setTitle(title);
+    generator.setDescription(description);
     QPainter painter;
     // An empty document tells the loader that the SVG could not be drawn.
     if (!painter.begin(&generator))

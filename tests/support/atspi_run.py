@@ -14,13 +14,21 @@ opens the first menu with the focus in the menu bar, Left and Right move
 between the two menus keeping it there, and Escape twice gives it back.
 With --restore (X11: wmctrl and xwininfo), the window taken out of its
 maximized state has a client area of 1265 x 761 below the menu bar.
+With --chart=CONVERGENCE (X11, after a run of root 2 from 0 and 1), Ctrl+G
+opens the chart, and what a screen reader hears is followed as Orca follows
+it, by the focus events: the chart with its header and legend, then a point
+per key (Home, Right, End, Left, Down, Up), each its series, row, ratio and
+correct decimals as morvane-table --convergence prints them in CONVERGENCE,
+or where and why the series ends; Escape closes the chart. The transcript is printed.
 
-Usage: atspi_run.py [--window] [--keyboard] [--restore] MENU_ITEM EXPECTED_FILE"""
+Usage: atspi_run.py [--window] [--keyboard] [--restore] [--chart=CONVERGENCE]
+                    MENU_ITEM EXPECTED_FILE"""
 import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 DEADLINE_SECONDS = 300  # bounds a hang only
 WINDOW_TITLE = "חישוב יחסי גדילה דינאמיים"
@@ -171,11 +179,97 @@ def check_restored(app):
                  "want 1265x761")
 
 
+CHART_TITLE = "גרף התכנסות"
+ISOLATE = "\u2066{}\u2069"  # a left-to-right run inside Hebrew text
+
+
+class FocusHeard:
+    """The objects that took the focus, in order, as the focus events tell
+    a screen reader (libatspi delivers them while GLib's main loop runs)."""
+
+    def __init__(self):
+        self.objects = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:focused")
+
+    def heard(self, event):
+        if event.detail1 == 1:
+            self.objects.append(event.source)
+
+    def next(self, what, want):
+        """The next object to take the focus that WANT accepts, within the
+        deadline; the ones before it are passed over."""
+        context = GLib.MainContext.default()
+
+        def probe():
+            while context.iteration(False):
+                pass
+            while self.objects:
+                accessible = self.objects.pop(0)
+                if want(accessible):
+                    return accessible
+            return None
+        return wait_for(what, probe)
+
+
+def spoken(accessible):
+    """What Orca says of an object that takes the focus: its name, role and
+    description."""
+    words = [accessible.name, accessible.getLocalizedRoleName(), accessible.description]
+    return " | ".join(w for w in words if w)
+
+
+def check_chart(app, focus, convergence_file):
+    """The chart by keyboard and screen reader, after a run of root 2."""
+    with open(convergence_file, encoding="utf-8") as f:
+        points = [line.split("\t") for line in f.read().splitlines()]
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+g"], check=True)
+    chart = focus.next("chart with the focus after Ctrl+G",
+                       lambda a: a.getRole() == pyatspi.ROLE_CHART and a.name == CHART_TITLE)
+    print(f"Ctrl+G: {spoken(chart)}")
+    lines = chart.description.split("\n")
+    header = ("ערכי התחלה: {} ו־{}".format(ISOLATE.format("0"), ISOLATE.format("1")),
+              "ברשימה: שורש 2 (פל)")
+    if not all(part in lines[0] for part in header):
+        sys.exit(f"FAILED: the chart's header reads {lines[0]!r}")
+    legend = [line.split(":")[0] for line in lines[3:9]]
+    if legend != ["שורש 2 (פל)", "שורש 3", "שורש 4 (בינארי)", "שורש 5", "שורש 6",
+                  "פי (פיבונאצי)"]:
+        sys.exit(f"FAILED: the chart's legend reads {legend}")
+
+    def point(kind, row):
+        number, ratio, decimals = points[row - 1]
+        return (f"{kind}, שורה {ISOLATE.format(number)}, יחס: {ISOLATE.format(ratio)}, "
+                f"ספרות עשרוניות נכונות: {decimals}")
+    end = len(points) + 1
+    steps = [("Home", point("שורש 2 (פל)", 1)), ("Right", point("שורש 2 (פל)", 2)),
+             ("Right", point("שורש 2 (פל)", 3)), ("Right", point("שורש 2 (פל)", 4)),
+             ("End", f"שורש 2 (פל), האיבר של שורה {ISOLATE.format(end)} גלש לערך שלילי"),
+             ("Left", point("שורש 2 (פל)", len(points))),
+             ("Down", f"שורש 3, האיבר של שורה {ISOLATE.format(44)} גלש לערך שלילי"),
+             ("Up", point("שורש 2 (פל)", 44))]
+    for key, want in steps:
+        subprocess.run(["xdotool", "key", key], check=True)
+        mark = focus.next(f"point with the focus after {key}",
+                          lambda a: a.getRole() == pyatspi.ROLE_LIST_ITEM)
+        print(f"{key}: {spoken(mark)}")
+        if not mark.name.startswith(want):
+            sys.exit(f"FAILED: after {key} a screen reader reads {mark.name!r}, want {want!r}")
+        if not has_state(mark, pyatspi.STATE_FOCUSED) or mark.parent != chart:
+            sys.exit(f"FAILED: the point read after {key} is not the chart's focused child")
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for("chart closed", lambda: None if has_state(chart, pyatspi.STATE_SHOWING) else True)
+    print("Escape: the chart closed")
+
+
 def main():
     args = sys.argv[1:]
     window = "--window" in args
     keyboard = "--keyboard" in args
     restore = "--restore" in args
+    chart = next((a.split("=", 1)[1] for a in args if a.startswith("--chart=")), None)
+    # Registered before anything happens in the window, so that the program
+    # knows a listener wants focus events by the time the chart opens.
+    focus = FocusHeard() if chart else None
     menu_item_name, expected_file = [a for a in args if not a.startswith("--")]
     with open(expected_file, encoding="utf-8") as f:
         expected = [line.split("\t") for line in f.read().splitlines()]
@@ -202,6 +296,8 @@ def main():
         check_keyboard(app)
     if restore:
         check_restored(app)
+    if chart:
+        check_chart(app, focus, chart)
 
 
 if __name__ == "__main__":

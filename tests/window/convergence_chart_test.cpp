@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The convergence chart window: opening it, following the list, hover texts,
-// saving as PNG and SVG and a failed save.
+// the keyboard's cursor and what a screen reader reads, saving as PNG and SVG
+// and a failed save.
 #include "chart/convergence_window.h"
 #include "common/file_save.h"
 #include "common/kind_captions.h"
@@ -9,10 +10,12 @@
 #include "modal_steps.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -21,8 +24,10 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <cstdlib>
 
@@ -208,6 +213,181 @@ class TestConvergenceChart : public QObject {
         QVERIFY(chart->chart()->toolTipAt(QPointF(1, 1), size).isEmpty());
     }
 
+    // The arrows, Home, End, Page Up and Page Down move the cursor from the
+    // first point of the list's run (root 2 from 0 and 1, the legend's first):
+    // along a series it stops at the first point and the end; between series
+    // it keeps the row, or comes to the nearest.
+    void keysMoveTheCursor_data() {
+        QTest::addColumn<QString>("keys"); // Right Left Up Down Home End Next-page Previous-page
+        QTest::addColumn<QString>("kind"); // the menu item's object name
+        QTest::addColumn<int>("row");      // 0 for the series' end
+        QTest::newRow("where it starts") << ""
+                                         << "N21" << 1;
+        QTest::newRow("two right") << "RR"
+                                   << "N21" << 3;
+        QTest::newRow("left stops at the first") << "RLL"
+                                                 << "N21" << 1;
+        QTest::newRow("a page on, and back") << "NNP"
+                                             << "N21" << 11;
+        QTest::newRow("end") << "E"
+                             << "N21" << 0;
+        QTest::newRow("right stops at the end") << "ER"
+                                                << "N21" << 0;
+        QTest::newRow("left of the end") << "EL"
+                                         << "N21" << 49;
+        QTest::newRow("a page back from the end") << "EP"
+                                                  << "N21" << 40;
+        QTest::newRow("home") << "NH"
+                              << "N21" << 1;
+        QTest::newRow("down keeps the row") << "RRD"
+                                            << "N31" << 3;
+        QTest::newRow("down and up") << "RRDU"
+                                     << "N21" << 3;
+        QTest::newRow("up stops at the first series") << "RU"
+                                                      << "N21" << 2;
+        QTest::newRow("down to a shorter series") << "ELD"
+                                                  << "N31" << 0;
+        QTest::newRow("the legend's last series") << "DDDDDDD"
+                                                  << "N4" << 1;
+    }
+    void keysMoveTheCursor() {
+        QFETCH(QString, keys);
+        QFETCH(QString, kind);
+        QFETCH(int, row);
+        ConvergenceWindow* chartWindow = openChart();
+        QVERIFY(chartWindow);
+        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        ConvergenceChart* chart = chartWindow->chart();
+        chartWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chartWindow));
+        QCOMPARE(QApplication::focusWidget(), chart); // the first to take the focus
+        const QHash<QChar, Qt::Key> names = {{u'R', Qt::Key_Right},    {u'L', Qt::Key_Left},
+                                             {u'U', Qt::Key_Up},       {u'D', Qt::Key_Down},
+                                             {u'H', Qt::Key_Home},     {u'E', Qt::Key_End},
+                                             {u'N', Qt::Key_PageDown}, {u'P', Qt::Key_PageUp}};
+        for (QChar key : keys)
+            QTest::keyClick(chart, names.value(key));
+
+        const QString caption = window->findChild<QAction*>(kind)->text();
+        const int at = chart->cursor();
+        QVERIFY(at >= 0);
+        const ConvergenceChart::Mark mark = chart->marks().at(std::size_t(at));
+        const morvane::ConvergenceSeries& series = chart->data()->series.at(mark.kind);
+        const QString text = chart->markText(at);
+        QVERIFY2(text.startsWith(caption + QStringLiteral(", ")), qPrintable(text));
+        if (row == 0) {
+            QCOMPARE(mark.point, -1);
+            QVERIFY2(text.contains(
+                         QStringLiteral("שורה %1 ").arg(isolated(QString::number(series.endRow)))),
+                     qPrintable(text));
+        } else {
+            QVERIFY2(text.contains(
+                         QStringLiteral(", שורה %1, יחס: ").arg(isolated(QString::number(row)))),
+                     qPrintable(text));
+            QVERIFY2(
+                text.endsWith(QStringLiteral(", ספרות עשרוניות נכונות: %1")
+                                  .arg(series.points.at(std::size_t(mark.point)).correctDecimals)),
+                qPrintable(text));
+            // The list's run reads its ratio as the list shows it.
+            if (kind == QLatin1String("N21"))
+                QVERIFY2(
+                    text.contains(QStringLiteral("יחס: %1,")
+                                      .arg(isolated(window->FLV->topLevelItem(row - 1)->text(1)))),
+                    qPrintable(text));
+        }
+
+        // A screen reader finds the cursor's mark focused, named as it reads,
+        // where it is drawn.
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->childCount(), int(chart->marks().size()));
+        QAccessibleInterface* focused = accessible->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(accessible->indexOfChild(focused), at);
+        QCOMPARE(focused->text(QAccessible::Name), text);
+        QVERIFY(focused->state().focused);
+        QVERIFY(!accessible->child(at == 0 ? 1 : 0)->state().focused);
+        if (const std::optional<QPointF> drawn = chart->markPosition(at, chart->size())) {
+            const QPoint centre = chart->mapToGlobal(drawn->toPoint());
+            QVERIFY2(focused->rect().contains(centre), qPrintable(QString::number(at)));
+            QCOMPARE(accessible->childAt(centre.x(), centre.y()), focused);
+        }
+        // Away from the chart the mark keeps its name but not the focus.
+        chartWindow->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+        QVERIFY(!focused->state().focused);
+        QVERIFY(!accessible->focusChild());
+    }
+
+    // The chart is named by its window and described by what it shows: the
+    // header, the axes, each kind's line and end, the keys.
+    void aScreenReaderReadsTheHeaderAndLegend() {
+        ConvergenceWindow* chartWindow = openChart();
+        QVERIFY(chartWindow);
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(chartWindow->chart());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), QAccessible::Chart);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("גרף התכנסות"));
+        QVERIFY(accessible->state().focusable);
+        QCOMPARE(accessible->childCount(), 0);
+        QVERIFY(
+            accessible->text(QAccessible::Description).startsWith(QStringLiteral("הרשימה ריקה")));
+
+        run(window->N4, QStringLiteral("7"), QStringLiteral("1"));
+        const char32_t separator = window->decimalSeparator();
+        const QStringList lines = accessible->text(QAccessible::Description).split(u'\n');
+        QCOMPARE(lines.size(), 10);
+        QCOMPARE(lines[0], QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   "
+                                          "ברשימה: פי (פיבונאצי)")
+                               .arg(isolated(QStringLiteral("7")), isolated(QStringLiteral("1")),
+                                    isolated(QString::fromUcs4(&separator, 1))));
+        QVERIFY2(lines[1].startsWith(QStringLiteral("ציר אנכי: ספרות עשרוניות נכונות")),
+                 qPrintable(lines[1]));
+        QCOMPARE(lines[2], QStringLiteral("ציר אופקי: שורה ברשימה."));
+        // The legend, in the menu's order, each kind with its own line.
+        QSet<QString> styles;
+        for (std::size_t i = 0; i < kindsInMenuOrder.size(); ++i) {
+            const QString& line = lines[int(3 + i)];
+            const QString caption = QString::fromUtf16(kindsInMenuOrder[i].caption);
+            QVERIFY2(line.startsWith(caption + QStringLiteral(": קו ")), qPrintable(line));
+            styles.insert(line.section(u',', 0, 0).section(QStringLiteral(": "), 1));
+            QCOMPARE(line.contains(QStringLiteral("מודגש, הרצף שברשימה")),
+                     kindsInMenuOrder[i].kind == morvane::skPhi);
+            QVERIFY2(line.contains(QStringLiteral("השורה הוסרה והרצף נעצר כאן")) ||
+                         line.contains(QStringLiteral("נכשל")),
+                     qPrintable(line));
+        }
+        QCOMPARE(styles.size(), 6);
+        QVERIFY2(lines[9].contains(QStringLiteral("Home")), qPrintable(lines[9]));
+    }
+
+    // The cursor and the focus frame are drawn on the screen only: the image
+    // copied or saved is the same with the focus or without.
+    void theCursorIsDrawnOnTheScreenOnly() {
+        ConvergenceWindow* chartWindow = openChart();
+        QVERIFY(chartWindow);
+        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        ConvergenceChart* chart = chartWindow->chart();
+        chartWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(chartWindow));
+        QTest::keyClick(chart, Qt::Key_End);
+        QVERIFY(chart->hasFocus());
+        const QImage focused = chart->grab().toImage();
+        const QImage exported = chartWindow->image();
+        chartWindow->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+        const QImage unfocused = chart->grab().toImage();
+        QCOMPARE(chartWindow->image(), exported);
+        QCOMPARE(unfocused.convertToFormat(QImage::Format_RGB32), exported);
+        // The ring round the cursor's mark, in the highlight's colour.
+        const QPoint at = chart->markPosition(chart->cursor(), chart->size())->toPoint();
+        const QRgb ink = chart->palette().color(QPalette::Highlight).rgb();
+        int ring = 0;
+        for (int y = at.y() - 12; y <= at.y() + 12; ++y)
+            for (int x = at.x() - 12; x <= at.x() + 12; ++x)
+                ring += focused.pixel(x, y) == ink && unfocused.pixel(x, y) != ink;
+        QVERIFY2(ring > 20, qPrintable(QString::number(ring)));
+    }
+
     void savesPngAndSvg() {
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
@@ -235,6 +415,18 @@ class TestConvergenceChart : public QObject {
         QVERIFY(text.contains(QStringLiteral("<svg")));
         QVERIFY(text.contains(QStringLiteral("<title>גרף התכנסות</title>")));
         QVERIFY(text.contains(QStringLiteral("#0072b2")));
+        // Its words are outlines; the same words as text are in its <desc>,
+        // for search and reading.
+        QXmlStreamReader reader(text);
+        QString description;
+        while (!reader.atEnd())
+            if (reader.readNext() == QXmlStreamReader::StartElement &&
+                reader.name() == QLatin1String("desc"))
+                description = reader.readElementText();
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(description, chart->chart()->summary());
+        QVERIFY(description.contains(QStringLiteral("ברשימה: שורש 2 (פל)")));
+        QVERIFY(!text.contains(QStringLiteral("<text")));
     }
 
     // At the chart's minimum size, and wider, the header's lines wrap and

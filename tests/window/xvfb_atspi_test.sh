@@ -5,9 +5,10 @@
 # them; the names and roles of the window, menu bar, fields and list; the
 # list's row count; three columns whose headers stand where they are drawn;
 # F10, Left, Right and Escape keep the focus in the menu bar; un-maximized,
-# the client area below the themed menu bar is 1265 x 761 (see
-# tests/support/atspi_run.py); the program ends with status 0 and nothing on
-# standard error.
+# the client area below the themed menu bar is 1265 x 761; Ctrl+G opens the
+# chart, and the focus events read its header, legend and points as the keys
+# move over them (see tests/support/atspi_run.py); the program ends with
+# status 0 and nothing on standard error.
 # Usage: scripts/x-session DIR -- dbus-run-session -- xvfb_atspi_test.sh PROGRAM TABLE_TOOL
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
@@ -32,7 +33,9 @@ focus_window 300
 wait_until_painted 300 "$work/before.png"
 
 "$table_tool" root2 0 1 >"$work/expected"
-/usr/bin/python3 "$(dirname "$0")/../support/atspi_run.py" --window --keyboard --restore 'שורש 2 (פל)' "$work/expected" ||
+"$table_tool" --convergence root2 0 1 >"$work/convergence"
+/usr/bin/python3 "$(dirname "$0")/../support/atspi_run.py" --window --keyboard --restore \
+  --chart="$work/convergence" 'שורש 2 (פל)' "$work/expected" ||
   fail "the checks through the accessibility bus"
 
 close_window 300
