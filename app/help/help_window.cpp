@@ -68,7 +68,10 @@ class MenuHelpKey : public QObject {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setModal(false);
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("עזרה"));
     setLayoutDirection(Qt::RightToLeft);
@@ -94,8 +97,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_, 1);
     layout->addLayout(buttons);
-    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    // Its own keys only: a window's shortcut would also answer in the main
+    // window, whose child it is.
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
+        new QShortcut(keys, this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
 
     fitToScreen();
 }
@@ -137,11 +143,16 @@ HelpWindow* showHelp(QWidget* from, HelpPart part) {
     help->activateWindow();
     if (part == HelpPart::Chart)
         help->browser()->scrollToAnchor(QString::fromUtf16(chartHelpAnchor));
+    else
+        help->browser()->verticalScrollBar()->setValue(0);
     return help;
 }
 
 void addHelpKey(QWidget* window, HelpPart part) {
+    // Only where the focus is in the window itself: the chart window, a
+    // child of the main window, would otherwise answer in the main window.
     auto* key = new QShortcut(QKeySequence::HelpContents, window);
+    key->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(key, &QShortcut::activated, window,
                      [window, part] { showHelp(window, part); });
     qApp->installEventFilter(new MenuHelpKey(window, part));

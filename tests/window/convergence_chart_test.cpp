@@ -218,7 +218,16 @@ class TestConvergenceChart : public QObject {
         const QString png = folder.filePath(QStringLiteral("chart.png"));
         QCOMPARE(chart->savePng(png), std::nullopt);
         const QImage image(png);
-        QCOMPARE(image.size(), chart->chart()->size());
+        // The chart at its natural size, whatever the window's: a smaller
+        // window saves the same picture.
+        const QSize natural = chart->chart()->sizeHint();
+        QCOMPARE(image.size(), natural);
+        chart->resize(chart->minimumSize());
+        QTRY_COMPARE(chart->chart()->size(), chart->chart()->minimumSize());
+        QVERIFY(chart->chart()->size() != natural);
+        const QString smaller = folder.filePath(QStringLiteral("smaller.png"));
+        QCOMPARE(chart->savePng(smaller), std::nullopt);
+        QCOMPARE(QImage(smaller), image);
         // The bold series is drawn in its kind's own colour.
         int seriesPixels = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -235,6 +244,11 @@ class TestConvergenceChart : public QObject {
         QVERIFY(text.contains(QStringLiteral("<svg")));
         QVERIFY(text.contains(QStringLiteral("<title>גרף התכנסות</title>")));
         QVERIFY(text.contains(QStringLiteral("#0072b2")));
+        // Scaled, not cut, wherever it is shown at another size.
+        QVERIFY2(
+            text.contains(
+                QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(natural.width()).arg(natural.height())),
+            qPrintable(text.left(600)));
     }
 
     // At the chart's minimum size, and wider, the header's lines wrap and
@@ -322,7 +336,7 @@ class TestConvergenceChart : public QObject {
         };
         QCOMPARE(chart->savePng(file("chart.png")), std::nullopt);
         QCOMPARE(chart->saveSvg(file("chart.svg")), std::nullopt);
-        const QSize size = chart->chart()->size();
+        const QSize size = chart->chart()->sizeHint();
         const auto tool = [](const QString& program, const QStringList& arguments) {
             QProcess process;
             process.start(program, arguments);
