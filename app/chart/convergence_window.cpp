@@ -55,18 +55,12 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
-    // Its keys are its own: a window's shortcut would also answer in the
-    // main window, whose child it is (Escape there would close the chart,
-    // and Ctrl+S would be claimed by both).
-    const auto addKey = [this](const QKeySequence& keys, auto slot) {
-        auto* key = new QShortcut(keys, this, this, slot);
-        key->setContext(Qt::WidgetWithChildrenShortcut);
-    };
-    addKey(QKeySequence::Close, [this] { close(); });
-    addKey(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     // The main window's keys for saving and printing, here for the picture.
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { saveAs(QStringLiteral("PNG")); });
-    addKey(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { print(); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this,
+                  [this] { saveAs(QStringLiteral("PNG")); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, this, [this] { print(); });
     addHelpKey(this, HelpPart::Chart);
     // Its natural size where the screen has room for it, else the screen's.
     resize(sizeHint().boundedTo(screenRoom(*this, owner->window())));

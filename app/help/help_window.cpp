@@ -97,11 +97,8 @@ HelpWindow::HelpWindow(QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_, 1);
     layout->addLayout(buttons);
-    // Its own keys only: a window's shortcut would also answer in the main
-    // window, whose child it is.
-    for (const QKeySequence& keys :
-         {QKeySequence(QKeySequence::Close), QKeySequence(Qt::Key_Escape)})
-        new QShortcut(keys, this, this, &QWidget::close, Qt::WidgetWithChildrenShortcut);
+    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
+    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     fitToScreen();
 }
@@ -149,10 +146,7 @@ HelpWindow* showHelp(QWidget* from, HelpPart part) {
 }
 
 void addHelpKey(QWidget* window, HelpPart part) {
-    // Only where the focus is in the window itself: the chart window, a
-    // child of the main window, would otherwise answer in the main window.
     auto* key = new QShortcut(QKeySequence::HelpContents, window);
-    key->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(key, &QShortcut::activated, window,
                      [window, part] { showHelp(window, part); });
     qApp->installEventFilter(new MenuHelpKey(window, part));

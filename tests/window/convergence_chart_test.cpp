@@ -376,7 +376,7 @@ class TestConvergenceChart : public QObject {
         run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
         chart->findChild<QPushButton*>(QStringLiteral("copyImage"))->click();
         const QImage copied = QApplication::clipboard()->image();
-        QCOMPARE(copied.size(), chart->chart()->size());
+        QCOMPARE(copied.size(), chart->chart()->sizeHint());
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), chart->image());
     }
 

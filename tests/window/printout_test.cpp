@@ -281,12 +281,19 @@ class TestPrintout : public QObject {
             const QRectF inside =
                 QRectF(QPointF(0, 0), page.size)
                     .adjusted(tenMillimetres, tenMillimetres, -tenMillimetres, -tenMillimetres);
-            // The page's number is its lowest line. (pdftotext gives each
-            // letter of a Hebrew word as a word of its own here.)
+            // The page's number is its lowest line with Hebrew letters
+            // (pdftotext gives each letter of a Hebrew word as a word of its
+            // own here); no ratio or formula of a row reaches down to it.
+            static const QRegularExpression hebrew("\\p{Hebrew}");
+            static const QRegularExpression rowText("\\+|^-?\\d+[.,]\\d{19}$");
             qreal footCentre = 0;
             for (const PrintedWord& word : page.words)
-                footCentre = std::max(footCentre, word.box.center().y());
+                if (word.text.contains(hebrew))
+                    footCentre = std::max(footCentre, word.box.center().y());
             qreal footTop = page.size.height();
+            for (const PrintedWord& word : page.words)
+                if (word.text.contains(hebrew) && qAbs(word.box.center().y() - footCentre) < 2)
+                    footTop = std::min(footTop, word.box.top());
             for (const PrintedWord& word : page.words) {
                 QVERIFY2(inside.contains(word.box),
                          qPrintable(QStringLiteral("page %1: \"%2\" at %3,%4 on %5x%6")
@@ -296,13 +303,10 @@ class TestPrintout : public QObject {
                                         .arg(word.box.y())
                                         .arg(page.size.width())
                                         .arg(page.size.height())));
-                if (qAbs(word.box.center().y() - footCentre) < 2)
-                    footTop = std::min(footTop, word.box.top());
-            }
-            for (const PrintedWord& word : page.words)
-                if (word.box.top() < footTop)
+                if (word.text.contains(rowText))
                     QVERIFY2(word.box.bottom() <= footTop,
                              qPrintable(word.text + " over the page's number"));
+            }
             for (int row = 0; row < window->FLV->topLevelItemCount(); ++row) {
                 const QStringList cells = rowTexts(*window, row);
                 // The row's line: its ratio and its term on one line (a

@@ -231,6 +231,34 @@ class TestSaveDialogs : public QObject {
         QCOMPARE(offer.name, name);
     }
 
+    // A folder deleted since it was saved into: the dialogs open in
+    // Documents, else in the home folder.
+    void deletedFolderFallsBack() {
+        const QString gone = home_ + "/gone";
+        const QString documents = home_ + "/Documents";
+        QVERIFY(QDir().mkpath(gone));
+        QVERIFY(QDir().mkpath(documents));
+        rememberSaveFolder(gone + "/x.csv");
+        QVERIFY(QDir(gone).removeRecursively());
+        const auto cancel = [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); };
+        QCOMPARE(open("CSV", cancel).folder, documents);
+        QVERIFY(QDir(documents).removeRecursively());
+        QCOMPARE(open("PNG", cancel).folder, home_);
+    }
+
+    // A name typed without its suffix gets it: saved as name.csv, fast,
+    // not found missing after a dialog left open.
+    void suffixAdded() {
+        const QString folder = home_ + "/suffix";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(open("CSV", [&](QWidget* modal) {
+                    saveTo(modal, folder + "/plain");
+                }).folder.size() > 0);
+        QVERIFY(QFileInfo(folder + "/plain.csv").size() > 0);
+        QVERIFY(!QFileInfo::exists(folder + "/plain"));
+        QDir(folder).removeRecursively();
+    }
+
     // The folder is one for all the dialogs: each opens where the one
     // before it saved.
     void oneFolderForAll() {
