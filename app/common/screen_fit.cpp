@@ -51,12 +51,13 @@ class ScreenKeeper : public QObject {
                 placing_.append(widget);
             }
         } else if (event->type() == QEvent::Resize) {
-            // A window that grows once shown (the print dialog's options
+            // A dialog that grows once shown (the print dialog's options
             // opened) is kept inside the screen too; one still waiting for
-            // its first exposure is placed then.
+            // its first exposure is placed then. (A main window's size is
+            // the user's and its own.)
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && isFramedWindow(widget) && widget->isVisible() &&
-                !placing_.contains(widget) && widget->windowHandle() &&
+            if (widget && isFramedWindow(widget) && widget->windowType() != Qt::Window &&
+                widget->isVisible() && !placing_.contains(widget) && widget->windowHandle() &&
                 widget->windowHandle()->isExposed())
                 keepOnScreen(*widget);
         } else if (event->type() == QEvent::Hide) {
