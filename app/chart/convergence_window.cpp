@@ -57,6 +57,10 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner)
     layout->addLayout(buttons);
     new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
+    // The main window's keys for saving and printing, here for the picture.
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this,
+                  [this] { saveAs(QStringLiteral("PNG")); });
+    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this, this, [this] { print(); });
     addHelpKey(this, HelpPart::Chart);
     // Its natural size where the screen has room for it, else the screen's.
     resize(sizeHint().boundedTo(screenRoom(*this, owner->window())));
@@ -81,8 +85,10 @@ void ConvergenceWindow::showListedRun() {
                                            listedRun_->decimalSeparator));
 }
 
+// The picture saved, copied and printed is the chart at its natural size,
+// whatever the window's size on screen.
 QImage ConvergenceWindow::image() const {
-    const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    const QSize size = chart_->sizeHint();
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
@@ -90,7 +96,7 @@ QImage ConvergenceWindow::image() const {
 }
 
 std::variant<QByteArray, QString> ConvergenceWindow::svg() const {
-    const QSize size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    const QSize size = chart_->sizeHint();
     return renderSvg(size, windowTitle(), chart_->summary(), [this, size](QPainter& painter) {
         chart_->paintChart(painter, QRectF(QPointF(0, 0), size));
     });
@@ -128,9 +134,9 @@ bool ConvergenceWindow::saveTo(const QString& path, const QString& format) {
 }
 
 void ConvergenceWindow::paintPage(QPainter& painter, const QRectF& page) const {
-    // Drawn at its size on screen, scaled to the page: the chart's pixel
-    // fonts and lines keep their proportions.
-    const QSizeF size = chart_->isVisible() ? chart_->size() : chart_->sizeHint();
+    // Drawn at its natural size, scaled to the page: the chart's pixel
+    // fonts and lines keep their proportions, whatever the window's size.
+    const QSizeF size = chart_->sizeHint();
     const qreal scale = std::min(page.width() / size.width(), page.height() / size.height());
     painter.save();
     painter.translate(page.center() - QPointF(size.width(), size.height()) * scale / 2);

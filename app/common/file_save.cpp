@@ -64,9 +64,15 @@ std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& fileN
     // on a line of its own, keeps the direction of its own language (a
     // first-strong isolate); the right-to-left mark before it sets its line
     // at the right like the rest.
+    // A line break in the path shows as its picture: the box's lines are
+    // the sentence's and the reason's.
+    QString path = QDir::toNativeSeparators(fileName);
+    for (QChar& c : path)
+        if (c == u'\n' || c == u'\r')
+            c = QChar(char16_t(0x2400 + c.unicode()));
     const QString reasonLine = QStringLiteral(u"\u200F\u2068") + reason + QChar(0x2069);
-    return failureBox(owner, QStringLiteral("לא ניתן לשמור את הקובץ %1.\n%2")
-                                 .arg(isolated(QDir::toNativeSeparators(fileName)), reasonLine));
+    return failureBox(
+        owner, QStringLiteral("לא ניתן לשמור את הקובץ %1.\n%2").arg(isolated(path), reasonLine));
 }
 
 void reportSaveFailure(QWidget* owner, const QString& fileName, const QString& reason) {

@@ -3,14 +3,28 @@
 
 #include "common/print_job.h"
 
+#include <QMarginsF>
 #include <QPageLayout>
 #include <QString>
+
+#include <algorithm>
 
 class QWidget;
 
 // Qt's print dialog in a module of its own (common/app_module.h), loaded on
 // the first printout, so that starting the program does not map
 // QtPrintSupport. common/print_job is its one user.
+
+// The page a printout is painted on: layout's paper and orientation, its
+// margins no narrower than 10 mm. A printer's own least margins (often 3 to
+// 5 mm) are where most printers cut, and a PDF's are none.
+inline QPageLayout withSensibleMargins(const QPageLayout& layout) {
+    constexpr qreal least = 10;
+    const QMarginsF now = layout.margins(QPageLayout::Millimeter);
+    const QMarginsF margins(std::max(now.left(), least), std::max(now.top(), least),
+                            std::max(now.right(), least), std::max(now.bottom(), least));
+    return QPageLayout(layout.pageSize(), layout.orientation(), margins, QPageLayout::Millimeter);
+}
 
 struct PrintRequest {
     QString title;
@@ -25,8 +39,8 @@ struct PrintOutcome {
         Printed,      // painted on the chosen printer
         PrinterFailed // the printer could not be started
     } choice = Cancelled;
-    QString fileName; // ToFile: the file chosen
-    QPageLayout layout;
+    QString fileName;   // ToFile: the file chosen
+    QPageLayout layout; // withSensibleMargins
     int resolution = 0;
     QString printerName;
 };

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 
 std::optional<QString> writePdf(const QString& fileName, const QPageLayout& layout, int resolution,
                                 const QString& title, const PagePainter& paint) {
@@ -38,13 +39,23 @@ std::optional<QString> writePdf(const QString& fileName, const QPageLayout& layo
     return writeFile(fileName, pdf);
 }
 
-bool printDocument(QWidget* owner, const QString& title, const QString& baseName,
+bool printDocument(QWidget* owner, const QString& shownTitle, const QString& baseName,
                    QPageLayout::Orientation orientation, const PagePainter& paint) {
+    // The document's name for the printer's queue and the PDF's title, which
+    // a viewer shows as it is: without the marks that order the runs of the
+    // Hebrew text on screen.
+    static const QRegularExpression marks(
+        QStringLiteral("[\u200E\u200F\u202A-\u202E\u2066-\u2069]"));
+    const QString title = QString(shownTitle).remove(marks);
     const QString offered = QDir(saveFolder()).filePath(baseName + QStringLiteral(".pdf"));
     const std::variant<QFunctionPointer, QString> entry =
         moduleFunction("morvane_print", runPrintDialogSymbol);
-    if (const QString* failure = std::get_if<QString>(&entry))
-        return reportedSave(owner, offered, *failure);
+    if (const QString* failure = std::get_if<QString>(&entry)) {
+        failureBox(owner,
+                   QStringLiteral(u"לא ניתן להדפיס.\n\u200F\u2068") + *failure + QChar(0x2069))
+            ->exec();
+        return false;
+    }
     keepDialogStateForThisRun();
     const auto run = reinterpret_cast<RunPrintDialogFunction>(std::get<QFunctionPointer>(entry));
     const PrintOutcome outcome = run(owner, {title, orientation, offered}, paint);

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "common/save_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,11 +37,37 @@ void rememberSaveFolder(const QString& filePath) {
     lastFolder() = filePath.isEmpty() ? QString() : QFileInfo(filePath).absolutePath();
 }
 
+void removeLeftDialogState() {
+    // A run that was killed leaves its folder: one named after a process
+    // that is gone is removed. (A process of another user that reuses the
+    // number keeps it for a while: the folder is then not ours to judge.)
+    const QDir temp(QDir::tempPath());
+    static const QRegularExpression name(QStringLiteral("^morvane-dialogs-(\\d+)-\\w+$"));
+    for (const QFileInfo& left :
+         temp.entryInfoList({QStringLiteral("morvane-dialogs-*")}, QDir::Dirs | QDir::Hidden)) {
+        const QRegularExpressionMatch match = name.match(left.fileName());
+        bool number = false;
+        const qint64 pid = match.captured(1).toLongLong(&number);
+        if (!match.hasMatch() || !number || pid <= 0 || left.isSymLink() ||
+            left.ownerId() != uint(geteuid()))
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        QDir(left.filePath()).removeRecursively();
+    }
+}
+
 void keepDialogStateForThisRun() {
     // QFileDialog reads and writes "QtProject.conf" in the user's settings
     // folder whenever one is made or destroyed, whatever its options; only
-    // the settings path decides where.
-    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/morvane-XXXXXX"));
+    // the settings path decides where. The folder is named after this
+    // process, so that the next run can tell a folder whose run was killed.
+    static const QTemporaryDir folder = [] {
+        removeLeftDialogState();
+        return QTemporaryDir(
+            QDir::tempPath() +
+            QStringLiteral("/morvane-dialogs-%1-XXXXXX").arg(QCoreApplication::applicationPid()));
+    }();
     static const bool pointed = [] {
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, folder.path());

@@ -27,5 +27,11 @@ QString askSaveFileName(QWidget* owner, const QString& caption, const QString& b
 // Qt's file dialog (the save dialogs', and the one the print dialog opens
 // for its file) keeps its state (the folders visited, the view) in a
 // settings file; this points that file into a temporary folder that goes
-// when the program ends. Called before any such dialog opens.
+// when the program ends (and, when the program was killed, at the next
+// run's first dialog: removeLeftDialogState). Called before any such dialog
+// opens.
 void keepDialogStateForThisRun();
+
+// Removes the temporary folders of the dialogs' state that runs of the
+// program which are gone left behind.
+void removeLeftDialogState();

@@ -50,6 +50,16 @@ class ScreenKeeper : public QObject {
                     widget->resize(widget->size().boundedTo(room));
                 placing_.append(widget);
             }
+        } else if (event->type() == QEvent::Resize) {
+            // A dialog that grows once shown (the print dialog's options
+            // opened) is kept inside the screen too; one still waiting for
+            // its first exposure is placed then. (A main window's size is
+            // the user's and its own.)
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && isFramedWindow(widget) && widget->windowType() != Qt::Window &&
+                widget->isVisible() && !placing_.contains(widget) && widget->windowHandle() &&
+                widget->windowHandle()->isExposed())
+                keepOnScreen(*widget);
         } else if (event->type() == QEvent::Hide) {
             placing_.removeAll(qobject_cast<QWidget*>(watched));
         } else if (event->type() == QEvent::Expose && !placing_.isEmpty()) {

@@ -4,6 +4,7 @@
 #include "common/kind_captions.h"
 #include "common/qt_hebrew.h"
 #include "morvane/convergence.h"
+#include "morvane/decimal_separator.h"
 #include "morvane/row_list.h"
 #include "morvane/run_error.h"
 #include "morvane/sequence.h"
@@ -32,13 +33,22 @@ QString number(long long value) {
     return isolated(QString::number(value));
 }
 
+// A number with the decimal point of the engine's texts, written with the
+// user's separator as the list writes its ratios.
+QString withSeparator(std::string_view number, char32_t separator) {
+    QString written = text(number);
+    if (const qsizetype point = written.indexOf(u'.'); point >= 0)
+        written.replace(point, 1, QString::fromUcs4(&separator, 1));
+    return written;
+}
+
 // The first rows of a run as morvane-table prints them. The term store keeps
 // the window's last run.
-QString tableExample(morvane::TSequenceKind kind, std::size_t rows) {
+QString tableExample(morvane::TSequenceKind kind, std::size_t rows, char32_t separator) {
     std::vector<std::int64_t> windowTerms;
     std::swap(windowTerms, morvane::AV);
     morvane::RowList list;
-    morvane::RunSequence(kind, "0", "1", list);
+    morvane::RunSequence(kind, "0", "1", list, separator);
     std::swap(windowTerms, morvane::AV);
     const auto end = list.rows().begin() + std::ptrdiff_t(std::min(rows, list.rows().size()));
     const std::vector<morvane::RowList::Row> first(list.rows().begin(), end);
@@ -46,15 +56,15 @@ QString tableExample(morvane::TSequenceKind kind, std::size_t rows) {
 }
 
 // What a placeholder {{name}} or {{name:argument}} stands for; empty for one
-// the program does not know.
-QString value(const QString& name, const QString& argument) {
+// the program does not know. Numbers with decimals are written with separator.
+QString value(const QString& name, const QString& argument, char32_t separator) {
     const QByteArray argumentUtf8 = argument.toUtf8();
     const std::optional<morvane::TSequenceKind> kind =
         morvane::kindFromName({argumentUtf8.constData(), std::size_t(argumentUtf8.size())});
     if (kind && name == u"caption")
         return kindCaption(*kind);
     if (kind && name == u"limit")
-        return isolated(text(morvane::limitText(*kind)));
+        return isolated(withSeparator(morvane::limitText(*kind), separator));
     if (kind && name == u"rowCap")
         return number(morvane::rowCap(*kind));
     if (kind && name == u"maxRows") // the row of k = row cap is removed, and k starts at 2
@@ -79,16 +89,17 @@ QString value(const QString& name, const QString& argument) {
     if (name == u"convertError")
         return isolated(text(morvane::errorReportText(morvane::convertErrorMessage(""))));
     if (kind && (name == u"lastRatio" || name == u"lastCorrect" || name == u"limit19")) {
-        const morvane::ConvergenceSeries series = morvane::convergenceSeries(*kind, "0", "1");
+        const morvane::ConvergenceSeries series =
+            morvane::convergenceSeries(*kind, "0", "1", separator);
         if (name == u"lastRatio")
             return isolated(text(series.points.back().ratioText));
         if (name == u"lastCorrect")
             return number(series.points.back().correctDecimals);
         const std::string_view limit = morvane::limitText(*kind);
-        return isolated(text(limit.substr(0, limit.find('.') + 1 + 19)));
+        return isolated(withSeparator(limit.substr(0, limit.find('.') + 1 + 19), separator));
     }
     if (kind && name == u"table")
-        return tableExample(*kind, 3);
+        return tableExample(*kind, 3, separator);
     if (name == u"version")
         return isolated(text(morvane::version));
     return QString();
@@ -102,12 +113,13 @@ QString helpHtml() {
     Q_ASSERT(opened);
     const QString source = QString::fromUtf8(file.readAll());
 
+    const char32_t separator = morvane::environmentDecimalSeparator();
     static const QRegularExpression placeholder(QStringLiteral(R"(\{\{(\w+)(?::(\w+))?\}\})"));
     QString html;
     qsizetype copied = 0;
     for (const QRegularExpressionMatch& match : placeholder.globalMatch(source)) {
         html += QStringView(source).mid(copied, match.capturedStart() - copied);
-        const QString filled = value(match.captured(1), match.captured(2));
+        const QString filled = value(match.captured(1), match.captured(2), separator);
         // An unknown placeholder stays as it is, for the tests to find.
         html += filled.isEmpty() ? match.captured() : filled.toHtmlEscaped();
         copied = match.capturedEnd();

@@ -5,7 +5,8 @@
 
 // The help's HTML: the resource's text with its placeholders filled from the
 // kinds' menu captions, the engine (limits, row caps, error texts, example
-// rows) and the version, and each <ltr>…</ltr> made a left-to-right run.
+// rows, their decimals with the user's separator) and the version, and each <ltr>…</ltr> made a
+// left-to-right run.
 QString helpHtml();
 
 // The anchor of the chart window's part of the help.

@@ -68,7 +68,10 @@ class MenuHelpKey : public QObject {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+    setModal(false);
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("עזרה"));
     setLayoutDirection(Qt::RightToLeft);
@@ -137,6 +140,8 @@ HelpWindow* showHelp(QWidget* from, HelpPart part) {
     help->activateWindow();
     if (part == HelpPart::Chart)
         help->browser()->scrollToAnchor(QString::fromUtf16(chartHelpAnchor));
+    else
+        help->browser()->verticalScrollBar()->setValue(0);
     return help;
 }
 

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QTextBrowser;
 
-// Where F1 opens the help: where the reader left it (the top the first
-// time), or at the chart window's part.
-enum class HelpPart { WhereLeft, Chart };
+// Where F1 opens the help: at its top (from the main window), or at the
+// chart window's part.
+enum class HelpPart { Top, Chart };
 
-// The help: a Hebrew, right-to-left window of its own, non-modal, one for the
-// program's main window, in the program's icon, sized to fit its screen.
-// Closing it hides it, keeping the place the reader had reached.
-class HelpWindow : public QWidget {
+// The help: a Hebrew, right-to-left window of its own, non-modal (a dialog
+// to the window manager and to a screen reader), one for the program's main
+// window, in the program's icon, sized to fit its screen.
+// Closing it hides it; F1 opens it again at the part asked for.
+class HelpWindow : public QDialog {
     Q_OBJECT
   public:
     explicit HelpWindow(QWidget* owner);

@@ -87,7 +87,8 @@ ListPrintout::Layout ListPrintout::layOut(QPaintDevice& device) const {
     const qreal gap = body.averageCharWidth() * 2;
 
     // The ratio and term columns as wide as their widest text; the formula
-    // takes the rest, at the left.
+    // takes the rest. Left to right as in the window: the ratio, the term,
+    // the formula.
     std::array<qreal, 3> widths{};
     for (size_t column = 0; column < 3; ++column) {
         const auto& name = morvane::columnCaptions[column];
@@ -98,9 +99,9 @@ ListPrintout::Layout ListPrintout::layOut(QPaintDevice& device) const {
         for (size_t column = 0; column < 2; ++column)
             widths[column] = std::max(widths[column], body.horizontalAdvance(row[column]));
     widths[2] = std::max(layout.width - widths[0] - widths[1] - 2 * gap, layout.width / 4);
-    layout.columns[0] = {layout.width - widths[0], widths[0]};
-    layout.columns[1] = {layout.columns[0].first - gap - widths[1], widths[1]};
-    layout.columns[2] = {layout.columns[1].first - gap - widths[2], widths[2]};
+    layout.columns[0] = {0, widths[0]};
+    layout.columns[1] = {widths[0] + gap, widths[1]};
+    layout.columns[2] = {layout.columns[1].first + widths[1] + gap, widths[2]};
     for (const Row& row : rows_)
         layout.formulas.push_back(formulaLines(row[2], body, widths[2]));
 

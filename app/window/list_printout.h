@@ -13,7 +13,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 // The results list on paper, right to left: on every page a title, the
-// three column captions (the ratio at the right, the formula at the left)
+// three column captions in the window's order (the ratio at the left, the
+// formula at the right)
 // and as many whole rows as fit, and "עמוד N מתוך M" at the foot. Every cell
 // shows its text as the list does, left to right; a formula wider than its
 // column breaks after a "+", and a row never breaks across pages.

@@ -42,11 +42,15 @@ void TForm1::openConvergenceChart() {
 }
 
 void TForm1::buildListMenu() {
+    // Copy and select all are the list's keys: in a start field the same
+    // keys are the field's. Saving and printing are the whole list's, from
+    // anywhere in the window.
     const auto makeAction = [this](const char* name, const QString& text,
-                                   const QList<QKeySequence>& keys) {
+                                   const QList<QKeySequence>& keys,
+                                   Qt::ShortcutContext context = Qt::WidgetWithChildrenShortcut) {
         auto* action = named(new QAction(text, FLV), name);
         action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setShortcutContext(context);
         FLV->addAction(action);
         return action;
     };
@@ -55,10 +59,10 @@ void TForm1::buildListMenu() {
                    {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
                                {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    saveCsv =
-        makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    printList =
-        makeAction("printList", QStringLiteral("הדפסה…"), {QKeySequence(Qt::CTRL | Qt::Key_P)});
+    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"),
+                         {QKeySequence(Qt::CTRL | Qt::Key_S)}, Qt::WindowShortcut);
+    printList = makeAction("printList", QStringLiteral("הדפסה…"),
+                           {QKeySequence(Qt::CTRL | Qt::Key_P)}, Qt::WindowShortcut);
     connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
     connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
     connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);

@@ -87,7 +87,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     buildConvergenceChartAction();
     buildListMenu();
-    addHelpKey(this, HelpPart::WhereLeft);
+    addHelpKey(this, HelpPart::Top);
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
     readDecimalSeparator();
 }

@@ -398,7 +398,16 @@ class TestConvergenceChart : public QObject {
         const QString png = folder.filePath(QStringLiteral("chart.png"));
         QCOMPARE(chart->savePng(png), std::nullopt);
         const QImage image(png);
-        QCOMPARE(image.size(), chart->chart()->size());
+        // The chart at its natural size, whatever the window's: a smaller
+        // window saves the same picture.
+        const QSize natural = chart->chart()->sizeHint();
+        QCOMPARE(image.size(), natural);
+        chart->resize(chart->minimumSize());
+        QTRY_COMPARE(chart->chart()->size(), chart->chart()->minimumSize());
+        QVERIFY(chart->chart()->size() != natural);
+        const QString smaller = folder.filePath(QStringLiteral("smaller.png"));
+        QCOMPARE(chart->savePng(smaller), std::nullopt);
+        QCOMPARE(QImage(smaller), image);
         // The bold series is drawn in its kind's own colour.
         int seriesPixels = 0;
         for (int y = 0; y < image.height(); ++y)
@@ -427,6 +436,11 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(description, chart->chart()->summary());
         QVERIFY(description.contains(QStringLiteral("ברשימה: שורש 2 (פל)")));
         QVERIFY(!text.contains(QStringLiteral("<text")));
+        // Scaled, not cut, wherever it is shown at another size.
+        QVERIFY2(
+            text.contains(
+                QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(natural.width()).arg(natural.height())),
+            qPrintable(text.left(600)));
     }
 
     // At the chart's minimum size, and wider, the header's lines wrap and
@@ -514,7 +528,7 @@ class TestConvergenceChart : public QObject {
         };
         QCOMPARE(chart->savePng(file("chart.png")), std::nullopt);
         QCOMPARE(chart->saveSvg(file("chart.svg")), std::nullopt);
-        const QSize size = chart->chart()->size();
+        const QSize size = chart->chart()->sizeHint();
         const auto tool = [](const QString& program, const QStringList& arguments) {
             QProcess process;
             process.start(program, arguments);
@@ -554,7 +568,7 @@ class TestConvergenceChart : public QObject {
         run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
         chart->findChild<QPushButton*>(QStringLiteral("copyImage"))->click();
         const QImage copied = QApplication::clipboard()->image();
-        QCOMPARE(copied.size(), chart->chart()->size());
+        QCOMPARE(copied.size(), chart->chart()->sizeHint());
         QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), chart->image());
     }
 

@@ -68,8 +68,10 @@ class TestHelp : public QObject {
 
     QList<HelpWindow*> helpWindows() const { return window->findChildren<HelpWindow*>(); }
     HelpWindow* pressF1(QWidget* where) {
-        where->activateWindow();
-        if (!QTest::qWaitForWindowActive(where->window()))
+        if (!QTest::qWaitFor([where] {
+                where->activateWindow();
+                return QApplication::activeWindow() == where->window();
+            }))
             return nullptr;
         QTest::keyClick(where, Qt::Key_F1);
         const QList<HelpWindow*> windows = helpWindows();
@@ -139,7 +141,7 @@ class TestHelp : public QObject {
     }
 
     // F1 again gives the same window, shown, restored and active; closing
-    // hides it and F1 brings it back where the reader left it.
+    // hides it, and F1 in the main window brings it back at its top.
     void oneHelpWindowRaised() {
         HelpWindow* help = pressF1(window->FLV);
         QVERIFY(help);
@@ -157,9 +159,10 @@ class TestHelp : public QObject {
 
         QVERIFY(help->close());
         QVERIFY(!help->isVisible());
+        QVERIFY(place > 0);
         QCOMPARE(pressF1(window->Edit2), help);
         QVERIFY(help->isVisible());
-        QCOMPARE(scroll->value(), place);
+        QCOMPARE(scroll->value(), 0);
     }
 
     // The whole window, frame aside, lies on the screen's free area.
@@ -175,20 +178,31 @@ class TestHelp : public QObject {
                                 .arg(help->frameGeometry().height())
                                 .arg(area.width())
                                 .arg(area.height())));
-        // The kinds' table needs no horizontal scroll bar, and where the
-        // screen is wide enough no cell breaks a line.
+        // The kinds' table needs no horizontal scroll bar, and on any
+        // screen the limits, on rows of their own, are never broken: each
+        // stands on one line. Where the screen is wide enough no cell of
+        // the table breaks a line at all.
+        // MORVANE_KEEP_SCREENSHOTS=FOLDER keeps the kinds' table as shown.
+        if (qEnvironmentVariableIsSet("MORVANE_KEEP_SCREENSHOTS")) {
+            help->browser()->scrollToAnchor(QStringLiteral("kinds"));
+            const QSize screen = help->screen()->size() * help->devicePixelRatio();
+            help->grab().save(QStringLiteral("%1/help-kinds-%2x%3-%4x.png")
+                                  .arg(qEnvironmentVariable("MORVANE_KEEP_SCREENSHOTS"))
+                                  .arg(screen.width())
+                                  .arg(screen.height())
+                                  .arg(help->devicePixelRatio()));
+        }
         QVERIFY(!help->browser()->horizontalScrollBar()->isVisible());
-        if (help->width() >= area.width() * 9 / 10)
-            return;
         QTextTable* kinds = tables(help->browser()->document()).front();
+        const bool wide = help->width() < area.width() * 9 / 10;
         for (int row = 0; row < kinds->rows(); ++row)
-            for (int column = 0; column < kinds->columns(); ++column)
-                QVERIFY2(kinds->cellAt(row, column)
-                                 .firstCursorPosition()
-                                 .block()
-                                 .layout()
-                                 ->lineCount() == 1,
-                         qPrintable(cellText(kinds, row, column)));
+            for (int column = 0; column < kinds->columns(); ++column) {
+                const QTextTableCell cell = kinds->cellAt(row, column);
+                const bool limit = cell.columnSpan() == kinds->columns();
+                if (wide || limit)
+                    QVERIFY2(cell.firstCursorPosition().block().layout()->lineCount() == 1,
+                             qPrintable(cellText(kinds, row, column)));
+            }
     }
 
     // Each row of the kinds' table names a menu item; running that item
@@ -199,11 +213,13 @@ class TestHelp : public QObject {
         const QList<QTextTable*> found = tables(help->browser()->document());
         QVERIFY(!found.isEmpty());
         QTextTable* kinds = found.front();
-        QCOMPARE(kinds->rows(), 1 + int(window->N3->actions().size()));
+        // A row of the kind, then a row of its limit's 30 decimals.
+        QCOMPARE(kinds->rows(), 1 + 2 * int(window->N3->actions().size()));
 
         QStringList captions;
-        for (int row = 1; row < kinds->rows(); ++row) {
-            const QString caption = cellText(kinds, row, 0);
+        for (int row = 1; row < kinds->rows(); row += 2) {
+            // Written right to left: the caption in the last column.
+            const QString caption = cellText(kinds, row, kinds->columns() - 1);
             QAction* item = nullptr;
             for (QAction* action : window->N3->actions())
                 if (action->text() == caption)
@@ -215,13 +231,14 @@ class TestHelp : public QObject {
             item->trigger();
             QVERIFY(window->listedRun());
             const morvane::TSequenceKind kind = window->listedRun()->kind;
-            QCOMPARE(cellText(kinds, row, 3),
-                     QString::fromUtf8(morvane::limitText(kind).data(),
-                                       qsizetype(morvane::limitText(kind).size())));
-            QCOMPARE(cellText(kinds, row, 4), QString::number(morvane::rowCap(kind)));
+            QCOMPARE(cellText(kinds, row + 1, 0),
+                     QStringLiteral("הגבול עם 30 ספרות: ") +
+                         QString::fromUtf8(morvane::limitText(kind).data(),
+                                           qsizetype(morvane::limitText(kind).size())));
+            QCOMPARE(cellText(kinds, row, 0), QString::number(morvane::rowCap(kind)));
         }
         captions.removeDuplicates();
-        QCOMPARE(captions.size(), kinds->rows() - 1);
+        QCOMPARE(captions.size(), kinds->rows() / 2);
     }
 
     // Every placeholder is filled; the example is what morvane-table prints;
@@ -259,6 +276,41 @@ class TestHelp : public QObject {
               QStringLiteral("9223372036854775807"), QStringLiteral("-2147483648"),
               QStringLiteral("2147483647"), QStringLiteral("\"התחל רצף:\"")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
+    }
+
+    // The division errors as the help pairs them: by zero when the divisor
+    // alone is 0, the invalid operation when the new term is 0 too.
+    void divisionErrorsTheRightWayRound() {
+        const QString text = QString(helpHtml()).remove(QChar(0x2066)).remove(QChar(0x2069));
+        QVERIFY2(text.contains(QStringLiteral("\"Floating point division by zero.\", או \"Invalid "
+                                              "floating point operation.\" כשגם האיבר החדש הוא 0")),
+                 qPrintable(text));
+    }
+
+    // The examples (the limits, the tool's rows, the chart's ratio) are
+    // written with the user's decimal separator, as the list and the tool
+    // write theirs.
+    void examplesFollowTheSeparator() {
+        const QByteArray before = qgetenv("LC_ALL");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        const QString html = QString(helpHtml()).remove(QChar(0x2066)).remove(QChar(0x2069));
+        QProcess tool;
+        tool.start(QStringLiteral(MORVANE_TABLE_PATH),
+                   {QStringLiteral("root2"), QStringLiteral("0"), QStringLiteral("1")});
+        QVERIFY(tool.waitForFinished(30000));
+        qputenv("LC_ALL", before);
+        const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+        QVERIFY2(lines.front().contains(u','), "no de_DE locale");
+        const QString example = lines.mid(0, 3).join(u'\n').toHtmlEscaped();
+        QVERIFY2(html.contains(example), qPrintable(example));
+        const std::string_view limit = morvane::limitText(morvane::skRoot2);
+        const QString written = QString::fromUtf8(limit.data(), qsizetype(limit.size()));
+        QVERIFY(html.contains(QString(written).replace(u'.', u',')));
+        QVERIFY(!html.contains(written));
+        QVERIFY(html.contains(QString(written).replace(u'.', u',').left(21) + u'…'));
+        const morvane::ConvergenceSeries series =
+            morvane::convergenceSeries(morvane::skRoot2, "0", "1", U',');
+        QVERIFY(html.contains(QString::fromStdString(series.points.back().ratioText)));
     }
 
     // Filling the help runs the engine for its examples; the term store
@@ -299,18 +351,18 @@ class TestHelp : public QObject {
         const morvane::ConvergencePoint& last = series.points.back();
         QTextTable* digits = nullptr;
         for (QTextTable* table : tables(help->browser()->document()))
-            if (cellText(table, 0, 0) == QStringLiteral("היחס בשורה האחרונה:"))
+            if (cellText(table, 0, 1) == QStringLiteral("היחס בשורה האחרונה:"))
                 digits = table;
         QVERIFY(digits);
-        QCOMPARE(cellText(digits, 0, 1), QString::fromStdString(last.ratioText));
+        QCOMPARE(cellText(digits, 0, 0), QString::fromStdString(last.ratioText));
         const std::string_view limit = morvane::limitText(morvane::skRoot2);
-        QCOMPARE(cellText(digits, 1, 1),
+        QCOMPARE(cellText(digits, 1, 0),
                  QString::fromUtf8(limit.data(), qsizetype(limit.size())).left(21) + u'…');
         QVERIFY(plain(*help).contains(QStringLiteral("נמצאת בגובה %1").arg(last.correctDecimals)));
     }
 
     // F1 in the chart window opens the help at the chart's part; F1 in the
-    // main window then leaves the reader there.
+    // main window then opens it at its top.
     void chartOpensItsPart() {
         window->convergenceChartAction->trigger();
         auto* chart = window->findChild<ConvergenceWindow*>();
@@ -330,7 +382,7 @@ class TestHelp : public QObject {
         QCOMPARE(pressF1(chart), help);
         QTRY_COMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
         QCOMPARE(pressF1(window->FLV), help);
-        QCOMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+        QCOMPARE(scroll->value(), 0);
         QCOMPARE(helpWindows().size(), 1);
     }
 };

@@ -97,6 +97,17 @@ class TestMessageBoxes : public QObject {
             QVERIFY(shown.contains(folder + "/" + name));
     }
 
+    // A line break in the path shows as its picture: the box has its two
+    // lines, the sentence with the path and the reason.
+    void pathLineBreaksShown() {
+        const auto box =
+            saveFailureBox(nullptr, "/home/user/a\nb\rc.csv", "No space left on device");
+        const QStringList lines = shownText(*box).split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].contains(QStringLiteral(u"a\u240Ab\u240Dc.csv")), qPrintable(lines[0]));
+        QVERIFY(lines[1].contains(QStringLiteral("No space left on device")));
+    }
+
     void shortTextsUnchanged() {
         const QString ordinary = "''" + QString(30, QLatin1Char('8')) + "'' is not valid.";
         QCOMPARE(boxText(ordinary), ordinary);

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -22,6 +23,11 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +61,35 @@ QStringList wordsOf(const QString& page) {
 QString lettersOf(const QString& text) {
     static const QRegularExpression other("[^\\p{L}\\p{N}]");
     return QString(text).remove(other);
+}
+
+// A PDF's words with their boxes (pdftotext -bbox), in points from the
+// page's top left corner, page by page.
+struct PrintedWord {
+    QRectF box;
+    QString text;
+};
+struct PrintedPage {
+    QSizeF size;
+    QList<PrintedWord> words;
+};
+QList<PrintedPage> boxesOf(const QString& pdf) {
+    static const QRegularExpression marks("[\u200E\u200F\u202A-\u202E\u2066-\u2069]");
+    static const QRegularExpression tag(
+        R"re(<page width="([\d.]+)" height="([\d.]+)">|)re"
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    QList<PrintedPage> pages;
+    const QString html = poppler("pdftotext", {"-bbox", pdf, "-"});
+    for (const QRegularExpressionMatch& match : tag.globalMatch(html)) {
+        if (!match.captured(1).isEmpty()) {
+            pages.append({QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()), {}});
+        } else if (!pages.isEmpty()) {
+            const QRectF box(QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()),
+                             QPointF(match.captured(5).toDouble(), match.captured(6).toDouble()));
+            pages.last().words.append({box, match.captured(7).remove(marks).replace("&amp;", "&")});
+        }
+    }
+    return pages;
 }
 
 bool havePoppler() {
@@ -167,15 +202,16 @@ class TestPrintout : public QObject {
                      qPrintable(text));
         }
         // Each row whole on one page, in the list's order. Read from the
-        // left, a row is its formula's first line, its term, its ratio, then
-        // the formula's further lines, each line but the last ending in "+".
-        // Rows stand under the captions, whose last word from the left is
-        // the ratio's.
-        const QString ratioCaption = QString::fromUtf8(
-            morvane::columnCaptions[0].data(), qsizetype(morvane::columnCaptions[0].size()));
+        // left, as in the window, a row is its ratio, its term, its
+        // formula's first line, then the formula's further lines, each line
+        // but the last ending in "+". Rows stand under the captions, whose
+        // last word from the left is the formula's.
+        const QString lastCaption = QString::fromUtf8(morvane::columnCaptions[2].data(),
+                                                      qsizetype(morvane::columnCaptions[2].size()))
+                                        .section(u' ', -1);
         int page = 0;
         QStringList words = wordsOf(pages[0]);
-        qsizetype at = words.indexOf(ratioCaption) + 1;
+        qsizetype at = words.indexOf(lastCaption) + 1;
         for (int row = 0; row < window->FLV->topLevelItemCount(); ++row) {
             const QStringList cells = rowTexts(*window, row);
             if (cells[1].isEmpty()) { // a failed division: an empty row
@@ -185,13 +221,13 @@ class TestPrintout : public QObject {
             qsizetype term = words.indexOf(cells[1], at);
             while (term < 0 && page + 1 < pages.size()) {
                 words = wordsOf(pages[++page]);
-                term = words.indexOf(cells[1], words.indexOf(ratioCaption) + 1);
+                term = words.indexOf(cells[1], words.indexOf(lastCaption) + 1);
             }
             const QString where =
                 QString("row %1 (%2) on page %3").arg(row + 1).arg(cells[1]).arg(page + 1);
             QVERIFY2(term > 0 && term + 1 < words.size(), qPrintable(where + " not found"));
-            QCOMPARE(words[term + 1], cells[0]);
-            QString formula = words[term - 1];
+            QCOMPARE(words[term - 1], cells[0]);
+            QString formula = words[term + 1];
             at = term + 2;
             while (formula.endsWith('+') && at < words.size())
                 formula += words[at++];
@@ -220,6 +256,104 @@ class TestPrintout : public QObject {
         const QStringList words = wordsOf(pages.join(""));
         for (int row = 0; row < window->FLV->topLevelItemCount(); ++row)
             QVERIFY2(words.contains(rowTexts(*window, row)[1]), qPrintable(QString::number(row)));
+    }
+
+    // The PDF that the print dialog writes, measured: every word at least
+    // 10 mm from the paper's edges; the columns in the window's order, the
+    // ratio at the left; every row above the page's number; the Hebrew of
+    // the title and the foot in reading order; a title without the marks
+    // that order the text on screen.
+    void pdfOnPaper() {
+        run("N4", "0", "1");
+        const QString pdf = folder->filePath("morvane-phi-0-1.pdf");
+        ModalSteps steps({[](QWidget* modal) {
+            QVERIFY(qobject_cast<QPrintDialog*>(modal));
+            QTest::keyClick(modal, Qt::Key_Return);
+        }});
+        QTest::keyClick(window->Edit2, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(steps.done(), size_t(1));
+        const QList<PrintedPage> pages = boxesOf(pdf);
+        QCOMPARE(pages.size(), 2);
+        const qreal tenMillimetres = 72 / 25.4 * 10 - 0.5;
+        int rowsSeen = 0;
+        for (int number = 0; number < pages.size(); ++number) {
+            const PrintedPage& page = pages[number];
+            const QRectF inside =
+                QRectF(QPointF(0, 0), page.size)
+                    .adjusted(tenMillimetres, tenMillimetres, -tenMillimetres, -tenMillimetres);
+            // The page's number is its lowest line with Hebrew letters
+            // (pdftotext gives each letter of a Hebrew word as a word of its
+            // own here); no ratio or formula of a row reaches down to it.
+            static const QRegularExpression hebrew("\\p{Hebrew}");
+            static const QRegularExpression rowText("\\+|^-?\\d+[.,]\\d{19}$");
+            qreal footCentre = 0;
+            for (const PrintedWord& word : page.words)
+                if (word.text.contains(hebrew))
+                    footCentre = std::max(footCentre, word.box.center().y());
+            qreal footTop = page.size.height();
+            for (const PrintedWord& word : page.words)
+                if (word.text.contains(hebrew) && qAbs(word.box.center().y() - footCentre) < 2)
+                    footTop = std::min(footTop, word.box.top());
+            for (const PrintedWord& word : page.words) {
+                QVERIFY2(inside.contains(word.box),
+                         qPrintable(QStringLiteral("page %1: \"%2\" at %3,%4 on %5x%6")
+                                        .arg(number + 1)
+                                        .arg(word.text)
+                                        .arg(word.box.x())
+                                        .arg(word.box.y())
+                                        .arg(page.size.width())
+                                        .arg(page.size.height())));
+                if (word.text.contains(rowText))
+                    QVERIFY2(word.box.bottom() <= footTop,
+                             qPrintable(word.text + " over the page's number"));
+            }
+            for (int row = 0; row < window->FLV->topLevelItemCount(); ++row) {
+                const QStringList cells = rowTexts(*window, row);
+                // The row's line: its ratio and its term on one line (a
+                // term may be in the title too, a ratio on other rows).
+                const auto onLine = [&page](const QRectF& of, const QString& text) {
+                    for (const PrintedWord& word : page.words)
+                        if (word.text == text && qAbs(word.box.center().y() - of.center().y()) < 1)
+                            return word.box;
+                    return QRectF();
+                };
+                QRectF ratio;
+                QRectF term;
+                for (const PrintedWord& word : page.words)
+                    if (word.text == cells[0] && term.isNull()) {
+                        ratio = word.box;
+                        term = onLine(ratio, cells[1]);
+                    }
+                if (term.isNull())
+                    continue;
+                ++rowsSeen;
+                // The term at the right of the ratio, the formula at its right.
+                QRectF formula;
+                for (const PrintedWord& word : page.words)
+                    if (qAbs(word.box.center().y() - ratio.center().y()) < 1 &&
+                        cells[2].startsWith(word.text) && word.text.contains(u'+'))
+                        formula = word.box;
+                QVERIFY2(!term.isNull() && ratio.right() < term.left(), qPrintable(cells[1]));
+                QVERIFY2(!formula.isNull() && term.right() < formula.left(), qPrintable(cells[2]));
+            }
+        }
+        QCOMPARE(rowsSeen, window->FLV->topLevelItemCount());
+
+        // pdftotext's reading of the Hebrew lines: their words in reading
+        // order. (It moves the spaces next to numbers and mirrors brackets.)
+        const QStringList text = pagesOf(pdf);
+        QVERIFY2(text[0].contains(QStringLiteral("האיבר הראשון")), qPrintable(text[0]));
+        QVERIFY2(text[0].contains(QStringLiteral("נוסחאת החישוב")), qPrintable(text[0]));
+        QVERIFY2(lettersOf(text[0]).endsWith(lettersOf(QStringLiteral("עמוד 1 מתוך 2"))),
+                 qPrintable(text[0]));
+        const QString info = poppler("pdfinfo", {pdf});
+        const QRegularExpressionMatch title = QRegularExpression("Title: +([^\n]*)").match(info);
+        QVERIFY2(title.hasMatch(), qPrintable(info));
+        QVERIFY2(!title.captured(1).contains(
+                     QRegularExpression("[\u200E\u200F\u202A-\u202E\u2066-\u2069]")),
+                 qPrintable(title.captured(1)));
+        QVERIFY2(title.captured(1).contains(QStringLiteral("האיבר הראשון 0")),
+                 qPrintable(title.captured(1)));
     }
 
     // A PDF that cannot be written after it was opened: the save-failure
@@ -259,6 +393,65 @@ class TestPrintout : public QObject {
         QCOMPARE(steps.done(), expected);
         QCOMPARE(steps.unexpected(), size_t(0));
         save.verify(shown);
+    }
+
+    // A target that is no regular file (a FIFO, a link to a file that is
+    // not there) is refused before Qt's dialog opens it: the FIFO would
+    // freeze the program, the link would be replaced by a file and leave an
+    // empty file at its target. The dialog says why and stays open.
+    void oddTargetsRefused_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("dangling link") << false;
+    }
+    void oddTargetsRefused() {
+        QFETCH(bool, fifo);
+        run("N4", "0", "1");
+        const QString target = folder->filePath("odd.pdf");
+        const QString linked = folder->filePath("not-there.pdf");
+        int reader = -1;
+        if (fifo) {
+            QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            // A reader, so that an open for writing does not block: without
+            // the check the test fails instead of hanging.
+            reader = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(reader >= 0);
+        } else {
+            QVERIFY(QFile::link(linked, target));
+        }
+        QPointer<QPrintDialog> dialog;
+        QString warning;
+        ModalSteps steps({[&](QWidget* modal) {
+                              dialog = qobject_cast<QPrintDialog*>(modal);
+                              QVERIFY(dialog);
+                              dialog->findChild<QLineEdit*>("filename")->setText(target);
+                              QTest::keyClick(dialog, Qt::Key_Return);
+                          },
+                          [&](QWidget* modal) {
+                              warning = modal->metaObject()->className();
+                              if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                  warning = box->text();
+                              modal->close();
+                              // The dialog, open still, is cancelled.
+                              QTimer::singleShot(0, dialog, [&dialog] {
+                                  if (dialog)
+                                      dialog->reject();
+                              });
+                          }});
+        QTest::keyClick(window->FLV, Qt::Key_P, Qt::ControlModifier);
+        if (reader >= 0)
+            ::close(reader);
+        QVERIFY(steps.done() >= 2);
+        QVERIFY2(warning.contains(QStringLiteral("אינו קובץ רגיל")), qPrintable(warning));
+        const QFileInfo after(target);
+        if (fifo) {
+            QVERIFY(after.exists() && !after.isFile() && !after.isSymLink());
+        } else {
+            QVERIFY(after.isSymLink());
+            QCOMPARE(after.symLinkTarget(), linked);
+            QVERIFY(!QFileInfo::exists(linked));
+        }
+        QFile::remove(target);
     }
 
     // The chart's print button: the chart alone on one landscape page, its

@@ -17,6 +17,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 // What a save dialog offered: its folder and the file name in it.
@@ -104,6 +107,37 @@ class TestSaveDialogs : public QObject {
     }
     void cleanupTestCase() { window.reset(); }
 
+    // A run that was killed leaves its dialogs' folder behind: the next
+    // run's first dialog removes it, and only it (not the folder of a run
+    // that is still going, nor a folder of another name).
+    void leftFoldersRemoved() {
+        const pid_t gone = fork();
+        if (gone == 0)
+            _exit(0);
+        QVERIFY(gone > 0);
+        QCOMPARE(waitpid(gone, nullptr, 0), gone);
+        const QString temp = QDir::tempPath();
+        const QString left = QStringLiteral("%1/morvane-dialogs-%2-aB3dE6").arg(temp).arg(gone);
+        const QString going =
+            QStringLiteral("%1/morvane-dialogs-%2-aB3dE6").arg(temp).arg(getppid());
+        const QString other = QStringLiteral("%1/morvane-dialogs-x-%2").arg(temp).arg(gone);
+        for (const QString& folder : {left, going, other}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile conf(folder + "/QtProject.conf");
+            QVERIFY(conf.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(open("CSV", [](QWidget* modal) {
+                    static_cast<QDialog*>(modal)->reject();
+                }).folder.size() > 0);
+        const bool leftRemoved = !QFileInfo::exists(left);
+        const bool othersKept = QFileInfo::exists(going) && QFileInfo::exists(other);
+        QDir(going).removeRecursively();
+        QDir(other).removeRecursively();
+        QDir(left).removeRecursively();
+        QVERIFY(leftRemoved);
+        QVERIFY(othersKept);
+    }
+
     // With no folder saved into yet: the home folder while there is no
     // Documents folder, then Documents; after a save, that save's folder.
     void opensInTheLastFolder_data() {
@@ -146,6 +180,83 @@ class TestSaveDialogs : public QObject {
         QCOMPARE(offer.folder, elsewhere);
         QCOMPARE(offer.name, name);
         QDir(documents).removeRecursively();
+    }
+
+    // Ctrl+S and Ctrl+P wherever the focus is in the main window, the start
+    // fields included, and in the chart window for the picture: PNG, and
+    // the chart's own printout.
+    void keysWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("name");
+        for (const QString where : {"list", "first field", "second field", "chart"}) {
+            const bool inChart = where == "chart";
+            QTest::newRow(qPrintable(where + ", Ctrl+S"))
+                << where << int(Qt::Key_S)
+                << QString(inChart ? "morvane-phi-3-$1F-chart.png" : "morvane-phi-3-$1F.csv");
+            QTest::newRow(qPrintable(where + ", Ctrl+P"))
+                << where << int(Qt::Key_P)
+                << QString(inChart ? "morvane-phi-3-$1F-chart.pdf" : "morvane-phi-3-$1F.pdf");
+        }
+    }
+    void keysWhereverTheFocusIs() {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(QString, name);
+        const bool inChart = where == "chart";
+        // Both windows shown: each answers its own keys.
+        chart->show();
+        QWidget* active = inChart ? static_cast<QWidget*>(chart) : window.get();
+        QVERIFY(QTest::qWaitFor([active] {
+            active->activateWindow();
+            return QApplication::activeWindow() == active;
+        }));
+        QWidget* focus = chart->findChild<QPushButton*>("copyImage");
+        if (where == "list")
+            focus = window->FLV;
+        else if (where == "first field")
+            focus = window->Edit1;
+        else if (where == "second field")
+            focus = window->Edit2;
+        focus->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focus);
+        Offer offer;
+        ModalSteps steps({[&](QWidget* modal) {
+            offer = offerOf(modal);
+            static_cast<QDialog*>(modal)->reject();
+        }});
+        QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(steps.done(), size_t(1));
+        QCOMPARE(steps.unexpected(), size_t(0));
+        QCOMPARE(offer.name, name);
+    }
+
+    // A folder deleted since it was saved into: the dialogs open in
+    // Documents, else in the home folder.
+    void deletedFolderFallsBack() {
+        const QString gone = home_ + "/gone";
+        const QString documents = home_ + "/Documents";
+        QVERIFY(QDir().mkpath(gone));
+        QVERIFY(QDir().mkpath(documents));
+        rememberSaveFolder(gone + "/x.csv");
+        QVERIFY(QDir(gone).removeRecursively());
+        const auto cancel = [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); };
+        QCOMPARE(open("CSV", cancel).folder, documents);
+        QVERIFY(QDir(documents).removeRecursively());
+        QCOMPARE(open("PNG", cancel).folder, home_);
+    }
+
+    // A name typed without its suffix gets it: saved as name.csv, fast,
+    // not found missing after a dialog left open.
+    void suffixAdded() {
+        const QString folder = home_ + "/suffix";
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(open("CSV", [&](QWidget* modal) {
+                    saveTo(modal, folder + "/plain");
+                }).folder.size() > 0);
+        QVERIFY(QFileInfo(folder + "/plain.csv").size() > 0);
+        QVERIFY(!QFileInfo::exists(folder + "/plain"));
+        QDir(folder).removeRecursively();
     }
 
     // The folder is one for all the dialogs: each opens where the one

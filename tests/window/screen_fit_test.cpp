@@ -11,12 +11,17 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHelpEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 #include <QWindow>
 
@@ -35,6 +40,15 @@ class TestScreenFit : public QObject {
             .arg(frame.y())
             .arg(available().width())
             .arg(available().height());
+    }
+    // MORVANE_KEEP_SCREENSHOTS=FOLDER keeps the dialog as shown.
+    static void keepScreenshot(QWidget& widget, const QString& name) {
+        if (!qEnvironmentVariableIsSet("MORVANE_KEEP_SCREENSHOTS"))
+            return;
+        widget.grab().save(QStringLiteral("%1/%2-%3x.png")
+                               .arg(qEnvironmentVariable("MORVANE_KEEP_SCREENSHOTS"),
+                                    QString(name).replace(u' ', u'-'))
+                               .arg(scale()));
     }
     static QWidget* tooltipLabel() {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -89,6 +103,9 @@ class TestScreenFit : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::newRow("error box") << "error box";
         QTest::newRow("file dialog") << "file dialog";
+        QTest::newRow("print dialog") << "print dialog";
+        QTest::newRow("print dialog, options shown") << "print dialog expanded";
+        QTest::newRow("printer properties") << "printer properties";
     }
     void boxesAndDialogsFit() {
         QFETCH(QString, kind);
@@ -97,6 +114,49 @@ class TestScreenFit : public QObject {
             shown = makeErrorBox(window.get(), QStringLiteral("Morvane"),
                                  QStringLiteral("''%1'' is not a valid integer value.")
                                      .arg(QString(5000, QLatin1Char('7'))));
+        } else if (kind.startsWith(QLatin1String("print"))) {
+            QPrinter printer(QPrinter::HighResolution);
+            QPrintDialog dialog(&printer, window.get());
+            dialog.setOptions(QAbstractPrintDialog::PrintToFile |
+                              QAbstractPrintDialog::PrintShowPageSize);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            if (kind == QLatin1String("print dialog expanded")) {
+                // The options' button: the one of the reset role.
+                auto* buttons = dialog.findChild<QDialogButtonBox*>();
+                QVERIFY(buttons);
+                for (QAbstractButton* button : buttons->buttons())
+                    if (buttons->buttonRole(button) == QDialogButtonBox::ResetRole)
+                        button->click();
+                QTRY_VERIFY(available().contains(dialog.frameGeometry()));
+            }
+            QWidget* checked = &dialog;
+            QString properties;
+            if (kind == QLatin1String("printer properties")) {
+                // A modal dialog of its own: looked at from the loop it runs.
+                QTimer::singleShot(0, &dialog, [&properties, this] {
+                    QTRY_VERIFY(QApplication::activeModalWidget() &&
+                                QApplication::activeModalWidget()->isVisible());
+                    QWidget* modal = QApplication::activeModalWidget();
+                    if (!QTest::qWaitForWindowExposed(modal))
+                        properties = QStringLiteral("not exposed");
+                    keepScreenshot(*modal, "printer-properties");
+                    if (!available().contains(modal->frameGeometry()))
+                        properties = geometryText(*modal);
+                    modal->close();
+                });
+                dialog.findChild<QPushButton*>(QStringLiteral("properties"))->click();
+                // Not yet: Qt's printer-properties dialog has a minimum height
+                // (538 pixels) above the 533 and 400 left at 1.5 and 2 times.
+                if (scale() > 1)
+                    QEXPECT_FAIL("printer properties", "taller than the screen at its minimum",
+                                 Continue);
+                QVERIFY2(properties.isEmpty(), qPrintable(properties));
+            }
+            keepScreenshot(*checked, kind);
+            QVERIFY2(available().contains(checked->frameGeometry()),
+                     qPrintable(geometryText(*checked)));
+            return;
         } else {
             auto dialog = std::make_unique<QFileDialog>(window.get(), QStringLiteral("שמירה"));
             dialog->setOption(QFileDialog::DontUseNativeDialog);

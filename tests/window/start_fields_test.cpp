@@ -64,6 +64,10 @@ class TestStartFields : public QObject {
             {"Ctrl+V as QTest sends it", Qt::Key_V, Qt::ControlModifier, "v", "12"},
             {"Ctrl+V without text", Qt::Key_V, Qt::ControlModifier, "", "12"},
             {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, "\b", "12"},
+            // Ctrl with Alt is AltGr (a remote desktop sends it so): the
+            // layout's character, not Ctrl+H's backspace.
+            {"Ctrl+Alt+H", Qt::Key_H, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("ħ"),
+             "12"},
             {"Shift+Insert pastes", Qt::Key_Insert, Qt::ShiftModifier, "", "12x9"},
             {"Left", Qt::Key_Left, {}, "", "12"},
         };
@@ -118,6 +122,32 @@ class TestStartFields : public QObject {
         for (const char* text : {"z", "\x1a"})
             sendKey(edit, Qt::Key_Z, Qt::ControlModifier, QString::fromLatin1(text));
         QCOMPARE(edit->text(), QStringLiteral("5"));
+    }
+
+    // In a start field the keys that the list also has (copy, select all)
+    // are the field's, whatever rows the list holds and shows selected;
+    // pasting by Shift+Insert is the field's too.
+    void listKeysStayTheLists() {
+        window->N21->trigger();
+        window->FLV->topLevelItem(0)->setSelected(true);
+        QLineEdit* edit = window->Edit1;
+        QVERIFY(QTest::qWaitFor([this] {
+            window->activateWindow();
+            return QApplication::activeWindow() == window.get();
+        }));
+        edit->setText(QStringLiteral("42"));
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(window->FLV->selectedItems().size(), 1);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x9"));
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("42"));
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(edit->text(), QStringLiteral("4242"));
     }
 
     // The context menu reads right to left and its paste inserts any text.

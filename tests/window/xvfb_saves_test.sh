@@ -91,8 +91,10 @@ poll 300 written || fail "no CSV written"
 cmp "$csv" "$work/expected.csv" || fail "the CSV is not morvane-table --csv root2 0 1"
 echo "the CSV is byte for byte morvane-table --csv root2 0 1"
 
-# Ctrl+P: Return prints to the PDF offered in the folder just saved into.
+# Ctrl+P from the first start field (Tab from the list): Return prints to
+# the PDF offered in the folder just saved into.
 focus_window 300
+xdotool key Tab
 xdotool key ctrl+p
 find_titled 300 'הדפסה'
 wait_until_settled 300 "$shots/print-dialog.png"
