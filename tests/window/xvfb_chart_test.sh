@@ -28,8 +28,8 @@ xdotool key --window "$window" shift+F10
 find_popup 300
 wait_until_settled 300 "$work/context.png"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12)) click 1
-chart=$(timeout 300 xdotool search --sync --onlyvisible --name "^${chart_title}\$" | head -n 1) ||
-  fail "no window titled $chart_title"
+poll 300 window_titled "$chart_title" || fail "no window titled $chart_title"
+chart=$found
 echo "chart window $chart"
 
 # The bold series is painted in root 2's colour.
