@@ -38,19 +38,30 @@ fail() {
 }
 
 # Polls CONDITION (a command) every 0.1 s for up to SECONDS; returns 1 then.
+# Fails at once when the program ($program_pid, once started) has ended: what
+# it did not do by then it never will.
 poll() { # SECONDS CONDITION...
   local deadline=$((SECONDS + $1))
   shift
   until "$@"; do
+    if [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2>/dev/null; then
+      fail "the program ended while waiting for: $*"
+    fi
     [ "$SECONDS" -lt "$deadline" ] || return 1
     sleep 0.1
   done
 }
 
+# Sets $found to a shown window titled TITLE, if there is one.
+window_titled() { # TITLE
+  found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+  [ -n "$found" ]
+}
+
 # Sets $window to the program's window, found by its title within SECONDS.
 find_window() {
-  window=$(timeout "$1" xdotool search --sync --onlyvisible --name "^${window_title}\$" | head -n 1) ||
-    fail "no window titled $window_title"
+  poll "$1" window_titled "$window_title" || fail "no window titled $window_title"
+  window=$found
   echo "window $window"
 }
 

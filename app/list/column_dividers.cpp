@@ -51,7 +51,7 @@ bool ColumnDividers::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::MouseButtonDblClick) {
             // Fitted to its cells: the first column's are always empty.
             if (column == ResultListView::CaptionColumn)
-                view_.header()->resizeSection(column, 0);
+                view_.setCaptionWidth(0);
             view_.keepDeclaredWidths();
             redraw();
             return true;

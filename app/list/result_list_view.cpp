@@ -185,14 +185,26 @@ void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {
     // A divider being dragged moves freely; its column snaps back at the end.
     if (dividers_ && dividers_->dragging())
         return;
-    const int fixed = logicalIndex == RatioColumn  ? ratioWidth
-                      : logicalIndex == TermColumn ? termWidth
-                                                   : newSize;
-    if (newSize != fixed)
+    // The first column keeps the width its divider last left it: Qt 6.8's
+    // header gives a section of no width the default width again when a
+    // style sheet is set (the theme's, after the list is built).
+    const int fixed = logicalIndex == RatioColumn     ? ratioWidth
+                      : logicalIndex == TermColumn    ? termWidth
+                      : logicalIndex == CaptionColumn ? captionWidth_
+                                                      : newSize;
+    if (newSize != fixed) {
         header()->resizeSection(logicalIndex, fixed);
+        fitFormulaColumn();
+    }
+}
+
+void ResultListView::setCaptionWidth(int width) {
+    captionWidth_ = width;
+    header()->resizeSection(CaptionColumn, width);
 }
 
 void ResultListView::keepDeclaredWidths() {
+    captionWidth_ = header()->sectionSize(CaptionColumn);
     keepFixedWidth(RatioColumn, header()->sectionSize(RatioColumn));
     keepFixedWidth(TermColumn, header()->sectionSize(TermColumn));
     fitFormulaColumn();

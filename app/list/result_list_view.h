@@ -74,9 +74,13 @@ class ResultListView : public QTreeWidget {
     // sideways, the fixed columns keeping their widths.
     void fitFormulaColumn();
 
-    // The fixed columns back at their widths and the formula column fitted:
-    // what ends a drag of a header divider (list/column_dividers).
+    // The fixed columns back at their widths, the first column's width kept
+    // as it is now and the formula column fitted: what ends a drag of a
+    // header divider (list/column_dividers).
     void keepDeclaredWidths();
+
+    // Sets the first column's width, kept from then on.
+    void setCaptionWidth(int width);
 
     // Closes the update bracket: lays out and redraws the list once.
     void endUpdates();
@@ -104,5 +108,6 @@ class ResultListView : public QTreeWidget {
 
     ListViewItems items_{*this};
     bool holdFormulaFit_ = false;
+    int captionWidth_ = 0; // as the divider last left it
     ColumnDividers* dividers_ = nullptr;
 };

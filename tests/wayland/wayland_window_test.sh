@@ -51,17 +51,27 @@ fail() {
   echo "weston log and protocol trace in $out"
   exit 1
 }
-# Waits up to SECONDS for COMMAND to succeed.
+# Waits up to SECONDS for COMMAND to succeed; fails at once when weston or
+# the program (once started) has ended, since then it never will.
 wait_for() {
   local seconds=$1
   shift
   local end=$((SECONDS + seconds))
   until "$@"; do
+    kill -0 "$weston_pid" 2>/dev/null || fail "weston ended (see $out/weston.log) while waiting for: $*"
+    if [ -n "$program_pid" ] && ! kill -0 "$program_pid" 2>/dev/null; then
+      cat "$out/stderr.log"
+      fail "the program ended while waiting for: $*"
+    fi
     [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
 }
 requested() { grep -a -q -F "$1" "$trace"; }
+# libwayland's trace names an object interface@id up to 1.22 and interface#id
+# from 1.23 on (Debian 13); ${id} matches either.
+id='[@#][0-9]+'
+traced() { grep -a -q -E "$1" "$trace"; }
 
 # The server's trace holds every request the client makes and every event
 # it is sent, and leaves the program's own standard error clean.
@@ -78,7 +88,7 @@ WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME='' LC_ALL=C
 program_pid=$!
 
 for request in "set_app_id(\"$app_id\")" "set_title(\"$window_title\")" 'set_maximized()'; do
-  wait_for 300 requested "xdg_toplevel@" || fail "the program made no toplevel window"
+  wait_for 300 traced "xdg_toplevel${id}\\." || fail "the program made no toplevel window"
   wait_for 300 requested "$request" || fail "the window did not request $request"
   echo "requested: $request"
 done
@@ -102,7 +112,7 @@ wait_for 300 title_bar_shown || fail "the window's title bar did not show"
 # centre; the move to the close button then told the client nothing).
 # Pushing the pointer into two opposite corners clamps weston's onto X's.
 pointer_reported_at() {
-  grep -a -q -E "wl_pointer@[0-9]+\.(enter|motion)\(.*, $1\.0+, $2\.0+\)" "$trace"
+  traced "wl_pointer${id}\.(enter|motion)\(.*, $1\.0+, $2\.0+\)"
 }
 xdotool mousemove 0 0 mousemove $((width - 1)) $((height - 1))
 wait_for 300 pointer_reported_at $((width - 1)) $((height - 1)) ||

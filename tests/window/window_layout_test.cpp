@@ -429,6 +429,23 @@ class TestWindowLayout : public QObject {
         QCOMPARE(header()->sectionSize(2), 350);
     }
 
+    // A style sheet set on the built window (the theme's) leaves the columns
+    // as they were, the first one closed or opened: Qt 6.8's header gives a
+    // section of no width its default width on a style change.
+    void styleSheetKeepsTheColumns() {
+        for (const int first : {0, 60}) {
+            window->FLV->setCaptionWidth(first);
+            window->FLV->keepDeclaredWidths();
+            const int formula = header()->sectionSize(3);
+            window->setStyleSheet(first ? QStringLiteral("QHeaderView::section { padding: 2px; }")
+                                        : QStringLiteral("QHeaderView::section { padding: 3px; }"));
+            QCOMPARE(columnSpan(0), qMakePair(0, first));
+            QCOMPARE(columnSpan(1), qMakePair(first, 400));
+            QCOMPARE(header()->sectionSize(2), 350);
+            QCOMPARE(header()->sectionSize(3), formula);
+        }
+    }
+
     // The header's dividers in the declared order from the left, each the
     // right edge of its column: 1 at the list's left edge (0 wide), 2 at
     // 400, 3 at 750. A drag sizes the column while it lasts, the formula

@@ -62,8 +62,8 @@ echo "screenshot $screenshot"
 # Non-modal: the main window still takes its keys.
 focus_window 300
 xdotool key ctrl+g
-chart=$(timeout 300 xdotool search --sync --onlyvisible --name "^${chart_title}\$" | head -n 1) ||
-  fail "Ctrl+G in the main window opened no chart beside the help"
+poll 300 window_titled "$chart_title" || fail "Ctrl+G in the main window opened no chart beside the help"
+chart=$found
 echo "chart window $chart"
 
 # F1 in the chart: the same help, raised above the chart and active.
