@@ -36,10 +36,6 @@ std::uint64_t randomHalf(std::mt19937_64& random) {
     return length == 64 ? random() : random() & ((std::uint64_t{1} << length) - 1);
 }
 
-WideUnsigned randomWide(std::mt19937_64& random) {
-    return WideUnsigned::fromHalves(randomHalf(random), randomHalf(random));
-}
-
 // (high * 2^64 + low) / divisor with high < divisor, from random halves.
 struct NarrowDivision {
     std::uint64_t high;
@@ -91,6 +87,11 @@ TEST(WideUnsigned, EngineDivisionAgreesWithTheHalves) {
 namespace {
 
 __extension__ using Native = unsigned __int128;
+
+WideUnsigned randomWide(std::mt19937_64& random) {
+    const std::uint64_t high = randomHalf(random);
+    return WideUnsigned::fromHalves(high, randomHalf(random));
+}
 
 Native native(const WideUnsigned& w) {
     return (Native{w.high()} << 64) | w.low();
