@@ -75,6 +75,24 @@ fi
 
 case $step in
 engine-tests)
+    if [ "$cpu" = s390x ]; then
+        # The machine's compiled locales are little-endian, which a
+        # big-endian C library cannot read: the locales the tests name are
+        # compiled big-endian into the cross folder.
+        locales=$cross_dir/locales
+        mkdir -p "$locales"
+        (
+            flock 9
+            for name in C.UTF-8 de_DE.UTF-8 de_DE es_PE.UTF-8 ar_EG.UTF-8 fa_IR.UTF-8 ps_AF.UTF-8; do
+                [ -d "$locales/$name" ] && continue
+                charmap=UTF-8
+                [ "$name" = "${name%.UTF-8}" ] && charmap=ISO-8859-1
+                localedef --big-endian -i "${name%.UTF-8}" -f "$charmap" "$locales/$name" ||
+                    [ -f "$locales/$name/LC_NUMERIC" ] # warnings alone end with status 1
+            done
+        ) 9>"$cross_dir/.lock"
+        export LOCPATH=$locales
+    fi
     emulate "$cross_dir/bin/engine_tests"
     exit ;;
 ratio-texts)
