@@ -66,11 +66,18 @@ emulate() {
     "$qemu" -L "$sysroot" "$@"
 }
 # 32-bit x86 runs natively when the kernel takes 32-bit programs: the
-# sysroot's loader then starts the program itself.
-if [ "$cpu" = i386 ] && "$sysroot/lib/ld-linux.so.2" --library-path "$sysroot/lib" "$cross_dir/bin/ratio_texts" 0 2>/dev/null; then
-    emulate() {
-        "$sysroot/lib/ld-linux.so.2" --library-path "$sysroot/lib" "$@"
-    }
+# sysroot's loader then starts the program itself. Under qemu-i386 (7.2) a
+# forked process hangs, so there the table cases run one process each
+# instead of in table_batch's forked children.
+forks=yes
+if [ "$cpu" = i386 ]; then
+    if "$sysroot/lib/ld-linux.so.2" --library-path "$sysroot/lib" "$cross_dir/bin/ratio_texts" 0 2>/dev/null; then
+        emulate() {
+            "$sysroot/lib/ld-linux.so.2" --library-path "$sysroot/lib" "$@"
+        }
+    else
+        forks=no
+    fi
 fi
 
 case $step in
@@ -160,31 +167,36 @@ for ((i = 0; i < pairs; i++)); do
     done
 done
 
-run_tool() { # BATCH: every case of the batch as a process of the native tool
-    local n=0 i kind status
+run_tool() { # BATCH BUILD TOOL...: every case of the batch as a process of the tool
+    local n=0 i kind status batch=$1 build=$2
     local -a args
+    shift 2
     for ((i = 0; i < pairs; i++)); do
         for kind in "${kinds[@]}"; do
             n=$((n + 1))
-            [ $(((n - 1) / per_batch)) = "$1" ] || continue
+            [ $(((n - 1) / per_batch)) = "$batch" ] || continue
             args=(${options[i]:+"${options[i]}"} "$kind" "${firsts[i]}" "${seconds[i]}")
             printf '==='
             printf ' [%s]' "${args[@]}"
             printf '\n'
             status=0
-            "$native_table" "${args[@]}" 2>"$work/tool.err.$1" || status=$?
+            "$@" "${args[@]}" 2>"$work/$build.err.$batch" || status=$?
             printf -- '--- stderr\n'
-            cat "$work/tool.err.$1"
+            cat "$work/$build.err.$batch"
             printf -- '--- exit %d\n' "$status"
         done
-    done >"$work/x86_64.tool.$1"
+    done >"$work/$build.tool.$batch"
 }
 export LC_ALL=C
 for batch in "$work"/cases.*; do
     b=${batch##*.}
-    run_tool "$b" &
+    run_tool "$b" x86_64 "$native_table" &
     "$native_table_batch" <"$batch" >"$work/x86_64.$b" &
-    emulate "$cross_dir/bin/table_batch" <"$batch" >"$work/$cpu.$b" &
+    if [ "$forks" = yes ]; then
+        emulate "$cross_dir/bin/table_batch" <"$batch" >"$work/$cpu.$b" &
+    else
+        run_tool "$b" "$cpu" emulate "$cross_dir/bin/morvane-table" &
+    fi
 done
 wait
 status=0
@@ -192,7 +204,11 @@ for b in $(seq 0 $((workers - 1))); do
     [ -f "$work/cases.$b" ] || continue
     cat "$work/x86_64.tool.$b" >>"$work/x86_64.tool"
     cat "$work/x86_64.$b" >>"$work/x86_64.batch"
-    cat "$work/$cpu.$b" >>"$work/$cpu.batch"
+    if [ "$forks" = yes ]; then
+        cat "$work/$cpu.$b" >>"$work/$cpu.batch"
+    else
+        cat "$work/$cpu.tool.$b" >>"$work/$cpu.batch"
+    fi
 done
 for build in x86_64.batch "$cpu.batch"; do
     if ! cmp "$work/x86_64.tool" "$work/$build"; then
