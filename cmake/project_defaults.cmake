@@ -1,5 +1,5 @@
 # The C++ standard, build type, output folder and compiler flags that every
-# build of the project shares: the main one, the aarch64 cross build and the
+# build of the project shares: the main one, the cross builds and the
 # fuzz build.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)

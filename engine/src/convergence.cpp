@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
 #include <utility>
 
 namespace morvane {
@@ -24,12 +26,22 @@ bool lessOrEqual(const U256& a, const U256& b) {
 }
 
 U256 multiply(u128 a, u128 b) {
-    constexpr u128 mask = ~std::uint64_t{0};
-    const u128 a0 = a & mask, a1 = a >> 64, b0 = b & mask, b1 = b >> 64;
-    const u128 p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t a0 = lowHalf(a), a1 = highHalf(a), b0 = lowHalf(b), b1 = highHalf(b);
+    const u128 p00 = wideProduct(a0, b0), p01 = wideProduct(a0, b1), p10 = wideProduct(a1, b0),
+               p11 = wideProduct(a1, b1);
     // The middle column: at most three 64-bit parts, so it cannot overflow.
-    const u128 middle = (p00 >> 64) + (p01 & mask) + (p10 & mask);
-    return {p11 + (p01 >> 64) + (p10 >> 64) + (middle >> 64), (middle << 64) | (p00 & mask)};
+    const u128 middle = u128{highHalf(p00)} + lowHalf(p01) + lowHalf(p10);
+    return {p11 + highHalf(p01) + highHalf(p10) + highHalf(middle),
+            fromHalves(lowHalf(middle), lowHalf(p00))};
+}
+
+// value / divisor, and value % divisor in remainder: the high half first,
+// then its remainder over the low half, which keeps the narrow division's
+// quotient within 64 bits.
+u128 divideBy(const u128& value, std::uint64_t divisor, std::uint64_t& remainder) {
+    const std::uint64_t high = highHalf(value);
+    const std::uint64_t low = divideNarrow(high % divisor, lowHalf(value), divisor, remainder);
+    return fromHalves(high / divisor, low);
 }
 
 // floor(sqrt(radicand) * 10^decimals) by bisection on exact squares. The root
@@ -37,11 +49,11 @@ U256 multiply(u128 a, u128 b) {
 // to 8 and decimals up to 37.
 u128 scaledSquareRoot(unsigned radicand, int decimals) {
     const u128 scale = wideTenToThe(decimals);
-    const U256 target = multiply(radicand * scale, scale);
+    const U256 target = multiply(scale * radicand, scale);
     u128 low = 0;          // low * low <= target
-    u128 high = 3 * scale; // high * high > target
+    u128 high = scale * 3; // high * high > target
     while (high - low > 1) {
-        const u128 middle = low + (high - low) / 2;
+        const u128 middle = low + ((high - low) >> 1);
         if (lessOrEqual(multiply(middle, middle), target))
             low = middle;
         else
@@ -70,14 +82,16 @@ constexpr std::array<LimitRule, 6> limitRules{{
 // first keeps every digit exact.
 std::string limitExpansion(const LimitRule& rule) {
     static_assert(limitDecimals >= 25 && limitDecimals <= 37);
-    const u128 scale = wideTenToThe(limitDecimals);
-    const u128 scaled =
-        (rule.offset * scale + scaledSquareRoot(rule.radicand, limitDecimals)) / rule.divisor;
-    std::string decimals;
-    u128 rest = scaled % scale;
-    for (int i = 0; i < limitDecimals; ++i, rest /= 10)
-        decimals.insert(decimals.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
-    return std::to_string(static_cast<unsigned>(scaled / scale)) + "." + decimals;
+    std::uint64_t digit = 0;
+    u128 rest = divideBy(wideTenToThe(limitDecimals) * rule.offset +
+                             scaledSquareRoot(rule.radicand, limitDecimals),
+                         rule.divisor, digit);
+    std::string decimals(limitDecimals, '0');
+    for (auto at = decimals.rbegin(); at != decimals.rend(); ++at) {
+        rest = divideBy(rest, 10, digit);
+        *at = static_cast<char>('0' + digit);
+    }
+    return std::to_string(lowHalf(rest)) + "." + decimals;
 }
 
 bool isDigit(char c) {

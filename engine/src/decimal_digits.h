@@ -36,13 +36,15 @@ inline void writeDigitPair(char* out, std::uint64_t pair) {
 // 2^-64 above.
 inline void writeEighteenDigits(char* out, std::uint64_t value) {
     constexpr int shift = 53; // the widest that keeps the reciprocal in 64 bits
-    constexpr auto reciprocal =
-        static_cast<std::uint64_t>((u128{1} << (64 + shift)) / tenToThe[16] + 1);
-    u128 fixed = ((u128{value} * reciprocal) >> shift) + 1;
-    writeDigitPair(out, static_cast<std::uint64_t>(fixed >> 64));
+    constexpr std::uint64_t reciprocal = [] {
+        std::uint64_t remainder = 0;
+        return WideUnsigned::divide(std::uint64_t{1} << shift, 0, tenToThe[16], remainder) + 1;
+    }();
+    u128 fixed = (wideProduct(value, reciprocal) >> shift) + 1;
+    writeDigitPair(out, highHalf(fixed));
     for (int i = 2; i < 18; i += 2) {
-        fixed = u128{static_cast<std::uint64_t>(fixed)} * 100;
-        writeDigitPair(out + i, static_cast<std::uint64_t>(fixed >> 64));
+        fixed = wideProduct(lowHalf(fixed), 100);
+        writeDigitPair(out + i, highHalf(fixed));
     }
 }
 

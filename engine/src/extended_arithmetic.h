@@ -32,14 +32,12 @@ constexpr Extended roundSignificand(bool negative, std::uint64_t significand, in
 constexpr Extended toExtended(bool negative, u128 mantissa, int exponent) {
     if (mantissa == 0)
         return Extended{negative, 0, 0};
-    const auto high = static_cast<std::uint64_t>(mantissa >> 64);
-    const int lead = high != 0 ? std::countl_zero(high)
-                               : 64 + std::countl_zero(static_cast<std::uint64_t>(mantissa));
+    const std::uint64_t high = highHalf(mantissa);
+    const int lead = high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(lowHalf(mantissa));
     const u128 aligned = mantissa << lead;
-    const auto kept = static_cast<std::uint64_t>(aligned >> 64);
-    return roundSignificand(
-        negative, kept, exponent + 64 - lead,
-        roundsUp(static_cast<std::uint64_t>(aligned), std::uint64_t{1} << 63, kept));
+    const std::uint64_t kept = highHalf(aligned);
+    return roundSignificand(negative, kept, exponent + 64 - lead,
+                            roundsUp(lowHalf(aligned), std::uint64_t{1} << 63, kept));
 }
 
 // A magnitude of up to 64 bits, exactly.
@@ -50,32 +48,14 @@ constexpr Extended fromMagnitude(bool negative, std::uint64_t magnitude) {
     return Extended{negative, magnitude << lead, -lead};
 }
 
-// (high * 2^64 + low) / divisor for high < divisor, so that the quotient fits
-// in 64 bits: one hardware division where there is one.
-inline std::uint64_t divideNarrow(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                                  std::uint64_t& remainder) {
-#if defined(__x86_64__)
-    std::uint64_t quotient;
-    __asm__("divq %[divisor]"
-            : "=a"(quotient), "=d"(remainder)
-            : [divisor] "r"(divisor), "a"(low), "d"(high));
-    return quotient;
-#else
-    const u128 numerator = (u128{high} << 64) | low;
-    remainder = static_cast<std::uint64_t>(numerator % divisor);
-    return static_cast<std::uint64_t>(numerator / divisor);
-#endif
-}
-
 // The product of two normalized significands is 127 or 128 bits wide.
 inline Extended multiply(const Extended& a, const Extended& b) {
-    const u128 product = u128{a.significand} * b.significand;
-    const int lead = static_cast<int>((product >> 127) ^ 1);
+    const u128 product = wideProduct(a.significand, b.significand);
+    const int lead = static_cast<int>((highHalf(product) >> 63) ^ 1);
     const u128 aligned = product << lead;
-    const auto kept = static_cast<std::uint64_t>(aligned >> 64);
-    return roundSignificand(
-        a.negative != b.negative, kept, a.exponent + b.exponent + 64 - lead,
-        roundsUp(static_cast<std::uint64_t>(aligned), std::uint64_t{1} << 63, kept));
+    const std::uint64_t kept = highHalf(aligned);
+    return roundSignificand(a.negative != b.negative, kept, a.exponent + b.exponent + 64 - lead,
+                            roundsUp(lowHalf(aligned), std::uint64_t{1} << 63, kept));
 }
 
 // Shifting the dividend by 63 or 64 bits makes the quotient of two

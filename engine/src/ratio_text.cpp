@@ -5,6 +5,7 @@
 #include "extended_arithmetic.h"
 #include "integers.h"
 #include "ratio_scaling.h"
+#include "ratio_text_general.h"
 
 #include <algorithm>
 #include <cassert>
@@ -80,45 +81,6 @@ char* putUtf8(char* out, char32_t c) {
     return out;
 }
 
-// Any value: the decimal form cut to what the format keeps, or the exponent form.
-char* formatAnyTo(char* out, const Extended& value, char32_t decimalSeparator) {
-    DecimalForm form = decimalForm(value, false);
-    if (form.exponent > 18) {
-        // Exponent form: too large for the fixed-point format.
-        form = decimalForm(value, true);
-        if (form.negative)
-            *out++ = '-';
-        *out++ = form.digits[0];
-        if (form.length > 1) {
-            out = putUtf8(out, decimalSeparator);
-            out = std::copy(form.digits + 1, form.digits + form.length, out);
-        }
-        *out++ = 'E';
-        return std::to_chars(out, out + 3, form.exponent - 1).ptr;
-    }
-    if (form.negative)
-        *out++ = '-';
-    const int n = form.exponent;
-    const char* digits = form.digits;
-    const int length = form.length;
-    if (n >= 1) {
-        out = std::copy(digits, digits + std::min(n, length), out);
-        out = std::fill_n(out, std::max(0, n - length), '0');
-    } else {
-        *out++ = '0';
-    }
-    out = putUtf8(out, decimalSeparator);
-    char* const decimals = out;
-    if (n >= 0) {
-        if (length > n)
-            out = std::copy(digits + n, digits + length, out);
-    } else {
-        out = std::fill_n(out, -n, '0');
-        out = std::copy(digits, digits + length, out);
-    }
-    return std::fill_n(out, 19 - (out - decimals), '0');
-}
-
 char* putSeparator(char* out, char32_t decimalSeparator) {
     if (decimalSeparator < 0x80) {
         *out = static_cast<char>(decimalSeparator);
@@ -185,6 +147,44 @@ char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scal
 }
 
 } // namespace
+
+char* formatAnyTo(char* out, const Extended& value, char32_t decimalSeparator) {
+    DecimalForm form = decimalForm(value, false);
+    if (form.exponent > 18) {
+        // Exponent form: too large for the fixed-point format.
+        form = decimalForm(value, true);
+        if (form.negative)
+            *out++ = '-';
+        *out++ = form.digits[0];
+        if (form.length > 1) {
+            out = putUtf8(out, decimalSeparator);
+            out = std::copy(form.digits + 1, form.digits + form.length, out);
+        }
+        *out++ = 'E';
+        return std::to_chars(out, out + 3, form.exponent - 1).ptr;
+    }
+    if (form.negative)
+        *out++ = '-';
+    const int n = form.exponent;
+    const char* digits = form.digits;
+    const int length = form.length;
+    if (n >= 1) {
+        out = std::copy(digits, digits + std::min(n, length), out);
+        out = std::fill_n(out, std::max(0, n - length), '0');
+    } else {
+        *out++ = '0';
+    }
+    out = putUtf8(out, decimalSeparator);
+    char* const decimals = out;
+    if (n >= 0) {
+        if (length > n)
+            out = std::copy(digits + n, digits + length, out);
+    } else {
+        out = std::fill_n(out, -n, '0');
+        out = std::copy(digits, digits + length, out);
+    }
+    return std::fill_n(out, 19 - (out - decimals), '0');
+}
 
 char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator) {
     return writeRatioText(out, value, decimalSeparator);

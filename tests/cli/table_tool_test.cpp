@@ -5,12 +5,21 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,7 +42,35 @@ enum class Stdout {
     Closed,            // no descriptor 1 at all
     BrokenPipe,        // a pipe whose reader is gone, SIGPIPE ignored
     BrokenPipeDefault, // the same with SIGPIPE's default action
+    CloseFails,        // captured, but close(1) fails with EIO (as on NFS or FUSE)
 };
+
+// From here on, close(1) fails with EIO without closing anything, as a file
+// system that writes back only at close fails; every other call goes through.
+// For the child between fork and exec: the filter stays across exec.
+bool failCloseOfStdout() {
+#if defined(__x86_64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])), // low half
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 1, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
 
 Outcome runTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                 Stdout where = Stdout::Captured) {
@@ -45,6 +82,7 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
     posix_spawn_file_actions_init(&actions);
     switch (where) {
     case Stdout::Captured:
+    case Stdout::CloseFails:
         posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
         break;
     case Stdout::Full:
@@ -98,8 +136,23 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
     envp.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, MORVANE_TABLE_PATH, &actions, &attributes, argv.data(), envp.data());
+    int spawned = 0;
+    if (where == Stdout::CloseFails) {
+        // posix_spawn has no step that installs a filter: fork and exec.
+        pid = fork();
+        if (pid == 0) {
+            if (dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0 || !failCloseOfStdout())
+                _exit(126);
+            close(outPipe[0]);
+            close(errPipe[0]);
+            execve(MORVANE_TABLE_PATH, argv.data(), envp.data());
+            _exit(127);
+        }
+        spawned = pid < 0 ? errno : 0;
+    } else {
+        spawned =
+            posix_spawn(&pid, MORVANE_TABLE_PATH, &actions, &attributes, argv.data(), envp.data());
+    }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     sigaction(SIGPIPE, &previous, nullptr);
@@ -244,6 +297,7 @@ TEST(TableTool, DecimalSeparatorOption) {
         {".", "1.6666666666666666700"},
         {",", "1,6666666666666666700"},
         {"\u066B", "1\u066B6666666666666666700"},
+        {"\u0E3F", "1\u0E3F6666666666666666700"}, // Thai baht, three bytes below U+1000
         {"\u2396", "1\u23966666666666666666700"},
         {"\U0001F600", "1\U0001F6006666666666666666700"}, // an emoji, four bytes
         {"\u066A", "1\u066A6666666666666666700"},         // Arabic percent, after the Arabic nine
@@ -273,6 +327,7 @@ TEST(TableTool, DecimalSeparatorOption) {
         {"\U0001FBF9", nullptr},   // segmented nine, the last decimal digit
         {"\xC3", nullptr},         // cut short
         {"\xED\xA0\x80", nullptr}, // a surrogate
+        {"\xC3\xC3", nullptr},     // a lead byte where a continuation byte belongs
         // Blanks, though the C library gives them a width.
         {" ", nullptr},
         {"\u00A0", nullptr}, // no-break space
@@ -325,6 +380,8 @@ TEST(TableTool, WriteErrorsExitThree) {
         {Stdout::Closed, {"phi", "0", "1"}, "Bad file descriptor"},
         {Stdout::Closed, {"--version"}, "Bad file descriptor"},
         {Stdout::BrokenPipe, {"root2", "0", "1"}, "Broken pipe"},
+        {Stdout::CloseFails, {"root5", "0", "1"}, "Input/output error"},
+        {Stdout::CloseFails, {"--help"}, "Input/output error"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTool(c.args, {}, c.where);
@@ -424,6 +481,8 @@ TEST(TableTool, CommandLineErrorsExitTwo) {
         {{"--decimal-separatorx", "phi", "0", "1"}, "unknown option '--decimal-separatorx'"},
         {{"\xC0\xAF", "0", "1"}, "unknown kind '" + replaced + replaced + "'" + kinds},
         {{"--\xC1\x81", "phi", "0", "1"}, "unknown option '--" + replaced + replaced + "'"},
+        {{"\xED\xBF\xBF", "0", "1"},
+         "unknown kind '" + replaced + replaced + replaced + "'" + kinds},
         {{"ph\xE0\x81\xA9", "0", "1"},
          "unknown kind 'ph" + replaced + replaced + replaced + "'" + kinds},
         {{"--decimal-separator\xF0\x80\x80\xBD", "phi", "0", "1"},
@@ -436,6 +495,11 @@ TEST(TableTool, CommandLineErrorsExitTwo) {
         EXPECT_EQ(line(o.err, 0), "morvane-table: " + c.problem);
         EXPECT_NE(o.err.find("morvane-table --help"), std::string::npos);
     }
+    // The whole of one: the problem, the usage line and the hint, a line each.
+    EXPECT_EQ(runTool({"fib", "0", "1"}).err,
+              "morvane-table: unknown kind 'fib'" + kinds +
+                  "\nUsage: morvane-table [--decimal-separator=C] [--csv | --convergence] KIND "
+                  "FIRST SECOND\nTry 'morvane-table --help' for more information.\n");
 }
 
 TEST(TableTool, HelpAndVersion) {

@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     Utf8, SingleCharacter,
     testing::Values(CharacterCase{"Comma", ",", U','},
                     CharacterCase{"ArabicDecimalSeparator", "\u066B", U'\u066B'},
+                    CharacterCase{"ThaiBaht", "\u0E3F", U'\u0E3F'}, // three bytes, below U+1000
                     CharacterCase{"DecimalSeparatorKey", "\u2396", U'\u2396'},
                     CharacterCase{"BeyondTheBasicPlane", "\U0001F600", U'\U0001F600'},
                     CharacterCase{"LastCodePoint", "\U0010FFFF", U'\U0010FFFF'},
@@ -40,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CharacterCase{"OverlongTwoBytes", "\xC0\xAC", std::nullopt},
                     CharacterCase{"OverlongThreeBytes", "\xE0\x80\xAC", std::nullopt},
                     CharacterCase{"Surrogate", "\xED\xA0\x80", std::nullopt},
+                    CharacterCase{"LastSurrogate", "\xED\xBF\xBF", std::nullopt},
+                    CharacterCase{"TwoLeadBytes", "\xC3\xC3", std::nullopt},
                     CharacterCase{"PastU10FFFF", "\xF4\x90\x80\x80", std::nullopt},
                     CharacterCase{"LoneContinuationByte", "\x80", std::nullopt}),
     rowName);

@@ -102,6 +102,7 @@ TEST(RatioText, DecimalSeparator) {
     EXPECT_EQ(ratioText(maxTerm, 1, u','), "9,22337203685478E18");
     EXPECT_EQ(ratioText(1000000000000000000, 1, u','), "1E18");
     EXPECT_EQ(ratioText(1, 2, u'\u066B'), "0\u066B5000000000000000000");
+    EXPECT_EQ(ratioText(1, 2, u'\u0E3F'), "0\u0E3F5000000000000000000"); // three bytes
 }
 
 TEST(RatioText, DivisionByZeroFails) {

@@ -1,0 +1,15 @@
+# Cross toolchain for Linux with Debian's g++-TRIPLET packages, included by
+# one small file per CPU that sets MORVANE_CROSS_TRIPLET and
+# MORVANE_CROSS_PROCESSOR. Programs run under qemu-user with the cross
+# sysroot (tests/cross/cross_check.sh says which).
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${MORVANE_CROSS_PROCESSOR})
+
+set(CMAKE_C_COMPILER ${MORVANE_CROSS_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${MORVANE_CROSS_TRIPLET}-g++)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${MORVANE_CROSS_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
