@@ -50,11 +50,22 @@ install: build
 deb: bootstrap-test
 	@scripts/build-deb build-deb
 
-# The same, as Debian would build it from nothing: a fresh Debian 12 chroot
+# The Debian release and architecture of deb-clean-room and test-release:
+# this machine's by default; RELEASE=bookworm, trixie or sid, ARCH=amd64 or
+# i386.
+RELEASE ?= $(shell sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+ARCH ?= $(shell dpkg --print-architecture)
+
+# The same, as Debian would build it from nothing: a fresh chroot of RELEASE
 # with only the Build-Depends, then lintian and autopkgtest. Run as root
-# (it installs mmdebstrap itself); results in build-deb-clean-room/.
+# (it installs mmdebstrap itself); results in build-deb-clean-room/RELEASE-ARCH/.
 deb-clean-room:
-	@scripts/deb-clean-room build-deb-clean-room
+	@scripts/deb-clean-room build-deb-clean-room/$(RELEASE)-$(ARCH) $(RELEASE) $(ARCH)
+
+# `make test` as a new user runs it on a fresh install of RELEASE (a chroot).
+# Run as root; the log lands in build-release/RELEASE.log.
+test-release:
+	@scripts/test-release $(RELEASE) build-release/$(RELEASE).log
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
@@ -65,4 +76,4 @@ lint: bootstrap-test
 	@scripts/lint $(BUILD)
 
 clean:
-	@rm -rf build build-asan build-deb build-deb-clean-room
+	@rm -rf build build-asan build-deb build-deb-clean-room build-release
