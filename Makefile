@@ -1,5 +1,7 @@
-# Thin wrapper over CMake. `make run` and `make test` set up a fresh Debian 12
-# machine (scripts/bootstrap), configure, build, then run the window or the suite.
+# Thin wrapper over CMake. `make run` and `make test` set up a fresh Debian or
+# Ubuntu machine (scripts/bootstrap: the build set for build and run, the test
+# set on top for test, lint and test-stress), configure, build, then run the
+# window or the suite.
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 
@@ -13,12 +15,15 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DMORVANE_WERROR=ON
 endif
 
-.PHONY: all bootstrap configure build test test-stress run install deb deb-clean-room clean format lint
+.PHONY: all bootstrap bootstrap-test configure build test test-stress run install deb deb-clean-room test-release clean format lint
 
 all: build
 
 bootstrap:
-	@scripts/bootstrap
+	@scripts/bootstrap build
+
+bootstrap-test:
+	@scripts/bootstrap test
 
 configure: bootstrap
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) $(CMAKE_FLAGS) >/dev/null
@@ -26,12 +31,12 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-test: build
+test: bootstrap-test build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The display and valgrind tests, repeated under a load on every core.
 STRESS_REPEAT ?= 10
-test-stress: build
+test-stress: bootstrap-test build
 	@scripts/stress-test $(BUILD) $(STRESS_REPEAT)
 
 run: build
@@ -42,22 +47,33 @@ install: build
 
 # The Debian source and binary packages, the unit tests and lintian; results
 # in build-deb/.
-deb: bootstrap
+deb: bootstrap-test
 	@scripts/build-deb build-deb
 
-# The same, as Debian would build it from nothing: a fresh Debian 12 chroot
+# The Debian release and architecture of deb-clean-room and test-release:
+# this machine's by default; RELEASE=bookworm, trixie or sid, ARCH=amd64 or
+# i386.
+RELEASE ?= $(shell sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+ARCH ?= $(shell dpkg --print-architecture)
+
+# The same, as Debian would build it from nothing: a fresh chroot of RELEASE
 # with only the Build-Depends, then lintian and autopkgtest. Run as root
-# (it installs mmdebstrap itself); results in build-deb-clean-room/.
+# (it installs mmdebstrap itself); results in build-deb-clean-room/RELEASE-ARCH/.
 deb-clean-room:
-	@scripts/deb-clean-room build-deb-clean-room
+	@scripts/deb-clean-room build-deb-clean-room/$(RELEASE)-$(ARCH) $(RELEASE) $(ARCH)
+
+# `make test` as a new user runs it on a fresh install of RELEASE (a chroot).
+# Run as root; the log lands in build-release/RELEASE.log.
+test-release:
+	@scripts/test-release $(RELEASE) build-release/$(RELEASE).log
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # clang-format --dry-run -Werror on the C++ sources, clang-tidy on engine/,
 # cli/ and app/ with the compile commands of $(BUILD), shellcheck on the scripts.
-lint: bootstrap
+lint: bootstrap-test
 	@scripts/lint $(BUILD)
 
 clean:
-	@rm -rf build build-asan build-deb build-deb-clean-room
+	@rm -rf build build-asan build-deb build-deb-clean-room build-release

@@ -9,7 +9,6 @@ set -euo pipefail
 
 fuzzer=$1 source_dir=$(realpath "$2") fuzz_dir=$(realpath -m "$3") sanitized=${4:-OFF}
 seconds=${MORVANE_FUZZ_SECONDS:-10} # 0: until stopped
-clangxx=${MORVANE_FUZZ_CXX:-clang++-14}
 
 # shellcheck source=scripts/skip.sh
 source "$(dirname "$0")/../../scripts/skip.sh"
@@ -17,17 +16,28 @@ case $sanitized in
 ON | on | TRUE | true | 1)
     skip "sanitizer build: the plain build already fuzzes the same code under ASan + UBSan" ;;
 esac
-command -v "$clangxx" >/dev/null || missing "$clangxx not found (scripts/bootstrap installs clang-14)"
+# The clang version scripts/bootstrap installs, unless MORVANE_FUZZ_CXX names one.
+if [ -z "${MORVANE_FUZZ_CXX:-}" ]; then
+    version=$("$source_dir/scripts/tool-version" clang) ||
+        missing "no clang for the fuzzers (scripts/bootstrap test installs it)"
+fi
+clangxx=${MORVANE_FUZZ_CXX:-clang++-$version}
+command -v "$clangxx" >/dev/null || missing "$clangxx not found (scripts/bootstrap test installs clang-$version)"
 runtime_dir=$("$clangxx" -print-runtime-dir)
 ls "$runtime_dir"/libclang_rt.fuzzer*.a >/dev/null 2>&1 ||
-    missing "no libFuzzer runtime in $runtime_dir (scripts/bootstrap installs libclang-rt-14-dev)"
+    missing "no libFuzzer runtime in $runtime_dir (scripts/bootstrap test installs libclang-rt-$version-dev)"
 
 mkdir -p "$fuzz_dir"
 (
     flock 9
+    # A folder configured with another clang (a newer one installed since)
+    # starts again.
+    if ! grep -qx "CMAKE_CXX_COMPILER:[A-Z]*=$(command -v "$clangxx")" "$fuzz_dir/CMakeCache.txt" 2>/dev/null; then
+        rm -rf "$fuzz_dir/CMakeCache.txt" "$fuzz_dir/CMakeFiles"
+    fi
     if [ ! -f "$fuzz_dir/CMakeCache.txt" ]; then
         cmake -S "$source_dir/tests/fuzz/project" -B "$fuzz_dir" -G Ninja \
-            -DCMAKE_CXX_COMPILER="$clangxx" >/dev/null
+            -DCMAKE_CXX_COMPILER="$(command -v "$clangxx")" >/dev/null
     fi
     cmake --build "$fuzz_dir" -j "$(nproc)" >"$fuzz_dir/build.log" 2>&1 ||
         { cat "$fuzz_dir/build.log"; exit 1; }

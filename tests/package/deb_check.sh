@@ -34,6 +34,11 @@ for file in "$out_dir/morvane_$version.dsc" "$orig"; do [ -f "$file" ] || fail "
 orig_files=$(tar -tf "$orig")
 grep -q '^[^/]*/debian/' <<<"$orig_files" && fail "the orig tarball holds debian/"
 grep -q '^[^/]*/CMakeLists.txt$' <<<"$orig_files" || fail "the orig tarball lacks CMakeLists.txt"
+grep -q '^[^/]*/Testing/' <<<"$orig_files" && fail "the orig tarball holds CTest's Testing/"
+# Made again, the orig tarball is the same, byte for byte.
+"$source_dir/scripts/deb-source" "$out_dir.again" >"$out_dir.again.log" 2>&1 ||
+  { cat "$out_dir.again.log"; fail "scripts/deb-source failed"; }
+cmp "$orig" "$out_dir.again/${orig##*/}" || fail "the orig tarball differs when made again"
 
 app_id=org.morvane.Morvane
 expected=(
@@ -63,6 +68,8 @@ diff -u <(printf '%s\n' "${expected[@]}" | sort) \
   <(cd "$root" && find . ! -type d | sed 's|^\./||' | sort) ||
   fail "the package's files differ from the expected list (- expected, + packaged)"
 
+[ "$(zcat "$root/usr/share/man/man1/Morvane.1.gz" | sed -n 1p)" = "'\\\" t" ] ||
+  fail "Morvane.1 does not start with the tbl preprocessor line"
 [ "$(readlink "$root/usr/bin/morvane")" = Morvane ] || fail "usr/bin/morvane is not a link to Morvane"
 [ "$(readlink "$root/usr/share/man/man1/morvane.1.gz")" = Morvane.1.gz ] ||
   fail "the morvane man page is not a link to Morvane's"
