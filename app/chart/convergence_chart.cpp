@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 using morvane::ConvergenceSeries;
 using morvane::SeriesEnd;
@@ -350,14 +351,21 @@ void ConvergenceChart::paintCursor(QPainter& painter) const {
     painter.restore();
 }
 
+// Marks are made from the data and cleared with it.
+const ConvergenceSeries& ConvergenceChart::seriesOf(const Mark& mark) const {
+    if (!data_)
+        throw std::logic_error("a chart mark without chart data");
+    return data_->series.at(std::size_t(mark.kind));
+}
+
 int ConvergenceChart::markRow(const Mark& mark) const {
-    const ConvergenceSeries& series = data_.value().series.at(std::size_t(mark.kind));
+    const ConvergenceSeries& series = seriesOf(mark);
     return mark.point < 0 ? series.endRow : series.points.at(std::size_t(mark.point)).row;
 }
 
 QString ConvergenceChart::markTip(int mark) const {
     const Mark& at = marks_.at(std::size_t(mark));
-    const ConvergenceSeries& series = data_.value().series.at(std::size_t(at.kind));
+    const ConvergenceSeries& series = seriesOf(at);
     const QString caption = kindCaption(at.kind);
     return at.point < 0 ? endTip(caption, series)
                         : pointTip(caption, series.points.at(std::size_t(at.point)));
@@ -369,7 +377,7 @@ QString ConvergenceChart::markText(int mark) const {
 
 std::optional<QPointF> ConvergenceChart::markPosition(int mark, const QSizeF& size) const {
     const Mark& at = marks_.at(std::size_t(mark));
-    const ConvergenceSeries& series = data_.value().series.at(std::size_t(at.kind));
+    const ConvergenceSeries& series = seriesOf(at);
     const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
     if (at.point >= 0) {
         const morvane::ConvergencePoint& point = series.points.at(std::size_t(at.point));

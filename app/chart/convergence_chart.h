@@ -83,6 +83,7 @@ class ConvergenceChart : public QWidget {
     // The header's lines: the list's run, what the vertical axis counts.
     QStringList headerLines() const;
     // The row a mark stands at (its end row for an end).
+    const morvane::ConvergenceSeries& seriesOf(const Mark& mark) const;
     int markRow(const Mark& mark) const;
     // The mark's tooltip.
     QString markTip(int mark) const;
