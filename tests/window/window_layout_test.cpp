@@ -140,7 +140,7 @@ class TestWindowLayout : public QObject {
 
     // F10 opens the first menu from the keyboard, wherever the focus is.
     void menuFromKeyboard() {
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         window->Edit1->setFocus();
         QTest::keyClick(window->Edit1, Qt::Key_F10);
@@ -361,7 +361,7 @@ class TestWindowLayout : public QObject {
     }
 
     void focusOrder() {
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTRY_COMPARE(QApplication::focusWidget(), window->FLV);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
