@@ -10,7 +10,19 @@ source "$(dirname "${BASH_SOURCE[0]}")/window-title.sh"
 [ -n "${DISPLAY:-}" ] || { echo "FAILED: no DISPLAY: run this through scripts/x-session"; exit 1; }
 work=$(mktemp -d)
 program_pid=
-trap '[ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null; rm -rf "$work"' EXIT
+# On exit: the program ends and $work goes, then whatever EXIT trap the
+# sourcing script had set before (it is kept, not replaced). A script that
+# sets its own after sourcing this calls x_session_cleanup from it.
+x_session_cleanup() {
+  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+x_session_earlier_exit_trap=$(trap -p EXIT)
+# `trap -p` prints "trap -- 'COMMAND' EXIT", COMMAND quoted for the shell.
+x_session_earlier_exit_trap=${x_session_earlier_exit_trap#trap -- }
+x_session_earlier_exit_trap=${x_session_earlier_exit_trap% EXIT}
+eval "x_session_earlier_exit_trap=${x_session_earlier_exit_trap:-''}"
+trap 'x_session_cleanup; eval "$x_session_earlier_exit_trap"' EXIT
 
 # Prints the reason, whether the program still runs, and what on_failure
 # adds when the caller defines it.
@@ -138,9 +150,14 @@ wait_until_painted() { # SECONDS FILE
 
 # Starts COMMAND [ARGUMENT...] (the program, perhaps behind env) in the
 # background as $program_pid, finds its window, focuses it and waits for its
-# first paint: $work/before.png is the screen then.
+# first paint: $work/before.png is the screen then. The program's standard
+# error goes to the file $program_stderr names, when the caller sets it.
 start_window() {
-  "$@" &
+  if [ -n "${program_stderr:-}" ]; then
+    "$@" 2>"$program_stderr" &
+  else
+    "$@" &
+  fi
   program_pid=$!
   find_window 300
   focus_window 300

@@ -9,11 +9,10 @@ set -euo pipefail
 source_dir=$1
 out_dir=$2
 
+# shellcheck source=scripts/skip.sh
+source "$(dirname "$0")/../../scripts/skip.sh"
 for tool in dpkg-buildpackage dh lintian fakeroot; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: $tool is not installed (scripts/bootstrap installs it)"
-    exit 77
-  fi
+  command -v "$tool" >/dev/null || missing "$tool is not installed (scripts/bootstrap test installs it)"
 done
 
 fail() {

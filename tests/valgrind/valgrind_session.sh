@@ -14,26 +14,22 @@ log=$3
 on_failure() { [ -f "$log" ] && tail -n 60 "$log"; }
 
 # shellcheck disable=SC2086 # MORVANE_VALGRIND_FLAGS holds several options
-valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+start_window valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
   --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=40 \
   --suppressions="$suppressions" --gen-suppressions=all --child-silent-after-fork=yes \
   --log-file="$log" ${MORVANE_VALGRIND_FLAGS:-} \
-  "$program" &
-program_pid=$!
-find_window 300
-focus_window 300
-wait_until_painted 300 "$work/started.png"
+  "$program"
 
 # F10 opens "פעולות"; Left moves to "מצע איברים", whose first item (root 2)
 # Return runs. Then F10, Down and Return choose "נקה תוצאות". Each key waits
 # for the screen to show the last one's effect; the screenshots show that the
 # run filled the list and the clear emptied it.
 xdotool key --window "$window" F10
-wait_for_change 300 "$work/started.png" "$work/menu.png" 100
+wait_for_change 300 "$work/before.png" "$work/menu.png" 100
 xdotool key --window "$window" Left
 wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100
 xdotool key --window "$window" Return
-wait_for_change 300 "$work/started.png" "$work/run.png" 20000
+wait_for_change 300 "$work/before.png" "$work/run.png" 20000
 wait_until_settled 300 "$work/run.png"
 xdotool key --window "$window" F10
 wait_for_change 300 "$work/run.png" "$work/menu-again.png" 100
@@ -42,7 +38,7 @@ wait_for_change 300 "$work/menu-again.png" "$work/clear-item.png" 100
 xdotool key --window "$window" Return
 wait_for_change 300 "$work/run.png" "$work/cleared.png" 20000
 wait_until_settled 300 "$work/cleared.png"
-echo "pixels changed by the run: $(changed_pixels "$work/started.png" "$work/run.png")," \
+echo "pixels changed by the run: $(changed_pixels "$work/before.png" "$work/run.png")," \
   "by the clear: $(changed_pixels "$work/run.png" "$work/cleared.png")"
 
 close_window 300

@@ -13,24 +13,20 @@
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
+# shellcheck source=scripts/skip.sh
+source "$(dirname "$0")/../../scripts/skip.sh"
 
 program=$1
 table_tool=$2
 
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || {
-  [ "${CI:-}" = true ] && fail "python3-pyatspi is not installed (scripts/bootstrap installs it)"
-  echo "SKIPPED: the AT-SPI bindings for Python are not installed (python3-pyatspi)"
-  exit 77
-}
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
+  missing "the AT-SPI bindings for Python are not installed (scripts/bootstrap test installs python3-pyatspi)"
 # The accessibility bus is up before the program looks for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
   >/dev/null || fail "the accessibility bus did not start"
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" 2>"$work/stderr.log" &
-program_pid=$!
-find_window 300
-focus_window 300
-wait_until_painted 300 "$work/before.png"
+program_stderr=$work/stderr.log
+start_window env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 
 "$table_tool" root2 0 1 >"$work/expected"
 "$table_tool" --convergence root2 0 1 >"$work/convergence"
