@@ -72,17 +72,18 @@ QString megabytes(std::size_t bytes) {
 }
 
 // Counts what the window reports instead of showing a modal box, and keeps
-// the last text (all of them would hold megabytes of pasted text).
-class ReportRecorder {
+// only the last text: the window tests' ReportRecorder keeps every one, which
+// here would hold megabytes of pasted text.
+class ReportCounter {
   public:
-    ReportRecorder()
+    ReportCounter()
         : previous_(setErrorReporter([this](QWidget*, const QString&, const QString& text) {
               ++count;
               last = text;
           })) {}
-    ~ReportRecorder() { setErrorReporter(previous_); }
-    ReportRecorder(const ReportRecorder&) = delete;
-    ReportRecorder& operator=(const ReportRecorder&) = delete;
+    ~ReportCounter() { setErrorReporter(previous_); }
+    ReportCounter(const ReportCounter&) = delete;
+    ReportCounter& operator=(const ReportCounter&) = delete;
 
     int count = 0;
     QString last;
@@ -365,7 +366,7 @@ class TestWindowSoak : public QObject {
 #else
         qInfo("soak: %d actions", actionCount);
 #endif
-        ReportRecorder reports;
+        ReportCounter reports;
         TForm1 window;
         Form1 = &window;
         window.show();

@@ -49,11 +49,6 @@ class TestConvergenceChart : public QObject {
             return nullptr;
         return chart;
     }
-    void run(QAction* item, const QString& first, const QString& second) {
-        window->Edit1->setText(first);
-        window->Edit2->setText(second);
-        item->trigger();
-    }
 
   private slots:
     void init() {
@@ -114,7 +109,7 @@ class TestConvergenceChart : public QObject {
         };
         QVERIFY(!data());
 
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        runFrom(*window, window->N21);
         QVERIFY(data());
         QCOMPARE(data()->current, morvane::skRoot2);
         QCOMPARE(data()->first, QStringLiteral("0"));
@@ -128,19 +123,19 @@ class TestConvergenceChart : public QObject {
                  window->FLV->topLevelItemCount());
 
         // The faint series share the start values of the run.
-        run(window->N4, QStringLiteral("7"), QStringLiteral("1"));
+        runFrom(*window, window->N4, QStringLiteral("7"));
         QCOMPARE(data()->current, morvane::skPhi);
         QCOMPARE(data()->first, QStringLiteral("7"));
         QCOMPARE(data()->series[morvane::skRoot4].points.size(), std::size_t(62));
 
         // A start text that does not convert leaves the list, and the chart.
-        run(window->N21, QStringLiteral("x"), QStringLiteral("1"));
+        runFrom(*window, window->N21, QStringLiteral("x"));
         QCOMPARE(reports->texts.size(), 1);
         QCOMPARE(data()->current, morvane::skPhi);
         QCOMPARE(data()->first, QStringLiteral("7"));
 
         // A failed division ends the series where the list ends.
-        run(window->N4, QStringLiteral("-1"), QStringLiteral("1"));
+        runFrom(*window, window->N4, QStringLiteral("-1"));
         QCOMPARE(reports->texts.size(), 2);
         const morvane::ConvergenceSeries& failed = data()->series[morvane::skPhi];
         QCOMPARE(failed.end, SeriesEnd::DivisionError);
@@ -153,7 +148,7 @@ class TestConvergenceChart : public QObject {
 
         // While hidden it does not follow; it catches up when shown again.
         chart->close();
-        run(window->N61, QStringLiteral("0"), QStringLiteral("1"));
+        runFrom(*window, window->N61);
         QVERIFY(!data());
         QCOMPARE(openChart(), chart);
         QVERIFY(data());
@@ -188,7 +183,7 @@ class TestConvergenceChart : public QObject {
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
         auto* command = window->findChild<QAction*>(item);
-        run(command, first, QStringLiteral("1"));
+        runFrom(*window, command, first);
         const morvane::TSequenceKind kind = chart->chart()->data()->current;
         const QSizeF size = chart->chart()->size();
         const QPointF point = chart->chart()->pointAt(kind, row, size);
@@ -256,7 +251,7 @@ class TestConvergenceChart : public QObject {
         QFETCH(int, row);
         ConvergenceWindow* chartWindow = openChart();
         QVERIFY(chartWindow);
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        runFrom(*window, window->N21);
         ConvergenceChart* chart = chartWindow->chart();
         chartWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(chartWindow));
@@ -333,7 +328,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(
             accessible->text(QAccessible::Description).startsWith(QStringLiteral("הרשימה ריקה")));
 
-        run(window->N4, QStringLiteral("7"), QStringLiteral("1"));
+        runFrom(*window, window->N4, QStringLiteral("7"));
         const char32_t separator = window->decimalSeparator();
         const QStringList lines = accessible->text(QAccessible::Description).split(u'\n');
         QCOMPARE(lines.size(), 10);
@@ -366,7 +361,7 @@ class TestConvergenceChart : public QObject {
     void theCursorIsDrawnOnTheScreenOnly() {
         ConvergenceWindow* chartWindow = openChart();
         QVERIFY(chartWindow);
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        runFrom(*window, window->N21);
         ConvergenceChart* chart = chartWindow->chart();
         chartWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(chartWindow));
@@ -391,7 +386,7 @@ class TestConvergenceChart : public QObject {
     void savesPngAndSvg() {
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        runFrom(*window, window->N21);
         QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/chart-XXXXXX"));
         QVERIFY(folder.isValid());
 
@@ -460,7 +455,7 @@ class TestConvergenceChart : public QObject {
         ConvergenceWindow* window = openChart();
         QVERIFY(window);
         if (withRun)
-            run(this->window->N21, QStringLiteral("0"), QStringLiteral("1"));
+            runFrom(*this->window, this->window->N21);
         const ConvergenceChart* chart = window->chart();
         const QSizeF size(width > 0 ? width : chart->minimumWidth(), chart->minimumHeight());
         QPointF topLeft;
@@ -508,14 +503,13 @@ class TestConvergenceChart : public QObject {
         for (const QString& tool : tools) {
             if (!QStandardPaths::findExecutable(tool).isEmpty())
                 continue;
-            if (qEnvironmentVariable("CI") == QLatin1String("true"))
-                QFAIL(qPrintable(tool + QStringLiteral(" is not installed")));
-            QSKIP(qPrintable(tool + QStringLiteral(" is not installed (scripts/bootstrap)")));
+            SKIP_OR_FAIL_UNDER_CI(
+                qPrintable(tool + QStringLiteral(" is not installed (scripts/bootstrap test)")));
         }
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
         if (withRun)
-            run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+            runFrom(*window, window->N21);
         if (minimum) {
             chart->resize(chart->minimumSize());
             QTRY_COMPARE(chart->chart()->size(), chart->chart()->minimumSize());
@@ -565,7 +559,7 @@ class TestConvergenceChart : public QObject {
     void copiesTheChartAsAnImage() {
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        runFrom(*window, window->N21);
         chart->findChild<QPushButton*>(QStringLiteral("copyImage"))->click();
         const QImage copied = QApplication::clipboard()->image();
         QCOMPARE(copied.size(), chart->chart()->sizeHint());
@@ -592,7 +586,7 @@ class TestConvergenceChart : public QObject {
             QSKIP("no full device here (the ctest convergence_chart_full_device brings one)");
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
-        run(window->N21, QStringLiteral("0"), QStringLiteral("1"));
+        runFrom(*window, window->N21);
         QString shown;
         ModalSteps steps({FailingSave::boxStep(shown)});
         {

@@ -103,18 +103,11 @@ class TestPrintout : public QObject {
     ShownWindow window;
     std::unique_ptr<QTemporaryDir> folder;
 
-    void run(const QString& item, const QString& first, const QString& second) {
-        window->Edit1->setText(first);
-        window->Edit2->setText(second);
-        window->findChild<QAction*>(item)->trigger();
-    }
-
   private slots:
     void initTestCase() {
         if (!havePoppler()) {
-            if (qEnvironmentVariable("CI") == "true")
-                QFAIL("pdftotext is not installed (scripts/bootstrap installs poppler-utils)");
-            QSKIP("pdftotext is not installed (scripts/bootstrap installs poppler-utils)");
+            SKIP_OR_FAIL_UNDER_CI(
+                "pdftotext is not installed (scripts/bootstrap test installs poppler-utils)");
         }
     }
     void init() {
@@ -165,7 +158,7 @@ class TestPrintout : public QObject {
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(window.get(), &change);
         ReportRecorder reports;
-        run(item, first, second);
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
         qputenv("LC_ALL", "C.UTF-8");
         QApplication::sendEvent(window.get(), &change);
 
@@ -239,7 +232,7 @@ class TestPrintout : public QObject {
     // the run's name in the folder last saved into; Return in it writes that
     // PDF, whose text holds the run's rows.
     void ctrlPWritesThePdf() {
-        run("N4", "0", "1");
+        runFrom(*window, window->N4);
         const QString expected = folder->filePath("morvane-phi-0-1.pdf");
         QString offered;
         ModalSteps steps({[&offered](QWidget* modal) {
@@ -264,7 +257,7 @@ class TestPrintout : public QObject {
     // the title and the foot in reading order; a title without the marks
     // that order the text on screen.
     void pdfOnPaper() {
-        run("N4", "0", "1");
+        runFrom(*window, window->N4);
         const QString pdf = folder->filePath("morvane-phi-0-1.pdf");
         ModalSteps steps({[](QWidget* modal) {
             QVERIFY(qobject_cast<QPrintDialog*>(modal));
@@ -370,7 +363,7 @@ class TestPrintout : public QObject {
         const FailingSave save(target, old, fault, reason);
         if (!save.ready())
             QSKIP("no full device here (the ctest printout_full_device brings one)");
-        run("N4", "0", "1");
+        runFrom(*window, window->N4);
         rememberSaveFolder(save.path());
         QString shown;
         std::vector<ModalSteps::Step> answers = {[](QWidget* modal) {
@@ -406,7 +399,7 @@ class TestPrintout : public QObject {
     }
     void oddTargetsRefused() {
         QFETCH(bool, fifo);
-        run("N4", "0", "1");
+        runFrom(*window, window->N4);
         const QString target = folder->filePath("odd.pdf");
         const QString linked = folder->filePath("not-there.pdf");
         int reader = -1;
@@ -457,7 +450,7 @@ class TestPrintout : public QObject {
     // The chart's print button: the chart alone on one landscape page, its
     // header and legend with it.
     void chartOnOneLandscapePage() {
-        run("N21", "0", "1");
+        runFrom(*window, window->N21);
         window->convergenceChartAction->trigger();
         auto* chart = window->findChild<ConvergenceWindow*>();
         QVERIFY(chart && QTest::qWaitForWindowExposed(chart));

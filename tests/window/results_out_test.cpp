@@ -50,12 +50,6 @@ class TestResultsOut : public QObject {
     Q_OBJECT
     ShownWindow window;
 
-    void run(QAction* item, const QString& first = "0", const QString& second = "1") {
-        window->Edit1->setText(first);
-        window->Edit2->setText(second);
-        item->trigger();
-    }
-
   private slots:
     void init() {
         qputenv("LC_ALL", "C.UTF-8");
@@ -110,7 +104,7 @@ class TestResultsOut : public QObject {
         QFETCH(int, copyKey);
         useLocale(*window, locale);
         ReportRecorder reports;
-        run(window->findChild<QAction*>(item), first, second);
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTest::keyClick(window->FLV, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window->FLV, Qt::Key(copyKey), Qt::ControlModifier);
         const QByteArray expected = toolOutput({"--", kind, first, second}, locale);
@@ -155,7 +149,7 @@ class TestResultsOut : public QObject {
     // Selected rows are copied in list order, whatever order they were
     // selected in.
     void copySelectionInListOrder() {
-        run(window->N21);
+        runFrom(*window, window->N21);
         const QList<QByteArray> lines = toolOutput({"root2", "0", "1"}).split('\n');
         auto* list = window->FLV;
         list->setCurrentItem(list->topLevelItem(7));
@@ -268,7 +262,7 @@ class TestResultsOut : public QObject {
         QFETCH(QString, second);
         useLocale(*window, locale);
         ReportRecorder reports;
-        run(window->findChild<QAction*>(item), first, second);
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
         const QString path = folder.filePath(window->suggestedCsvName());
         QVERIFY(window->saveCsvTo(path));
@@ -302,11 +296,11 @@ class TestResultsOut : public QObject {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, name);
-        run(window->findChild<QAction*>(item), first, second);
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
         QCOMPARE(window->suggestedCsvName(), name);
         // A run whose start text is no integer leaves the rows and their name.
         ReportRecorder reports;
-        run(window->N41, QStringLiteral("x"), second);
+        runFrom(*window, window->N41, QStringLiteral("x"), second);
         QCOMPARE(reports.texts.size(), 1);
         QCOMPARE(window->suggestedCsvName(), name);
     }
@@ -327,7 +321,7 @@ class TestResultsOut : public QObject {
         if (!save.ready())
             QSKIP("no full device here (the ctest results_out_full_device brings one)");
         // 91 rows: more than the file-size limit, and than the device holds.
-        run(window->N4);
+        runFrom(*window, window->N4);
         const int rows = window->FLV->topLevelItemCount();
         QString shown;
         ModalSteps steps({FailingSave::boxStep(shown)});
@@ -343,7 +337,7 @@ class TestResultsOut : public QObject {
     // A cell cut short shows its whole text as a tooltip; a cell that fits
     // shows none.
     void tooltipOnCutCells() {
-        run(window->N61);
+        runFrom(*window, window->N61);
         auto* list = window->FLV;
         QTreeWidgetItem* last = list->topLevelItem(list->topLevelItemCount() - 1);
         list->scrollToItem(last);
@@ -388,7 +382,7 @@ class TestResultsOut : public QObject {
         ReportRecorder reports;
         window->N61->trigger();
         // From the first value and 1 (0 for the failed division).
-        run(window->findChild<QAction*>(item), first, item == "N4" ? "0" : "1");
+        runFrom(*window, window->findChild<QAction*>(item), first, item == "N4" ? "0" : "1");
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
         QVERIFY(list);
         QCOMPARE(list->text(QAccessible::Description), description);

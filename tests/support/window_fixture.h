@@ -4,6 +4,8 @@
 #include "window/error_report.h"
 #include "window/unit1.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 
@@ -51,6 +53,24 @@ inline ShownWindow showWindow() {
         qFatal("window not exposed");
     return window;
 }
+
+// Types the start values into the two fields and runs ITEM, as its menu
+// item would.
+inline void runFrom(TForm1& window, QAction* item, const QString& first = QStringLiteral("0"),
+                    const QString& second = QStringLiteral("1")) {
+    window.Edit1->setText(first);
+    window.Edit2->setText(second);
+    item->trigger();
+}
+
+// A tool the test needs is not installed: a skip, but a failure under
+// CI=true, where every check must run.
+#define SKIP_OR_FAIL_UNDER_CI(reason)                                                              \
+    do {                                                                                           \
+        if (qEnvironmentVariable("CI") == QLatin1String("true"))                                   \
+            QFAIL(reason);                                                                         \
+        QSKIP(reason);                                                                             \
+    } while (false)
 
 inline QStringList rowTexts(const TForm1& window, int row) {
     const QTreeWidgetItem* item = window.FLV->topLevelItem(row);
