@@ -30,10 +30,9 @@ class TestMessageBoxes : public QObject {
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("tail");
         const QString megabyte(1'000'000, QLatin1Char('7'));
-        QTest::newRow("a megabyte in one word")
-            << "''" + megabyte + "'' is not a valid integer value."
-            << "''777"
-            << "77'' is not a valid integer value.";
+        const QString megabyteMessage = "''" + megabyte + "'' is not a valid integer value.";
+        QTest::newRow("a megabyte in one word") << megabyteMessage << "''777"
+                                                << "77'' is not a valid integer value.";
         QString manyLines = QStringLiteral("Exception ThemeLoadError in module Morvane.");
         for (int i = 0; i < 300; ++i)
             manyLines += QStringLiteral("\nTheme file aqua-%1.theme: not a valid theme").arg(i);
