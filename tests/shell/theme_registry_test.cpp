@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "list/result_list_view.h"
+#include "modal_steps.h"
 #include "shell/startup_error.h"
 #include "shell/theme_registry.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,14 +12,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 using ThemeFiles = QMap<QString, QByteArray>;
 
@@ -47,69 +46,52 @@ struct SeenBox {
     QStringList buttons;
 };
 
-// Runs action while watching for a modal message box; records the first one
-// and closes it with its first button.
-template <typename Action> SeenBox watchForMessageBox(Action action) {
+// Runs action and answers the message box it opens, if any: records it and
+// closes it with its first button.
+template <typename Action> SeenBox answerMessageBox(Action action) {
     SeenBox seen;
-    QTimer watcher;
-    watcher.setInterval(10);
-    QObject::connect(&watcher, &QTimer::timeout, [&seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || seen.shown)
+    ModalSteps steps({[&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
             return;
+        }
         seen = {true, box->windowTitle(), box->text(), box->icon(), {}};
         for (QAbstractButton* button : box->buttons())
             seen.buttons << button->text();
         box->buttons().constFirst()->click();
-    });
-    watcher.start();
+    }});
     action();
+    if (steps.unexpected() > 0)
+        qWarning("more than one message box");
     return seen;
 }
 
-// The shape of the main window that the theme's selectors aim at: Form1 with
-// its menu bar and the client panel holding the top bar, the list and the
-// bottom bar, each with a font of its own.
-struct MainWindowShape {
-    QMainWindow form;
-    QLabel* label = new QLabel(QStringLiteral("התחל רצף:"));
-    QLineEdit* edit = new QLineEdit(QStringLiteral("0"));
-    QTreeWidget* list = new QTreeWidget;
-    QLabel* bottomBar = new QLabel(QStringLiteral("כל הזכויות שמורות"));
+// The main window as the program builds it, its list filled and a row
+// chosen, so that the theme's selectors meet every part they aim at.
+struct ThemedWindowParts {
+    ShownWindow window;
 
-    MainWindowShape() {
-        form.setObjectName(QStringLiteral("Form1"));
-        form.setLayoutDirection(Qt::RightToLeft);
-        form.menuBar()->addMenu(QStringLiteral("פעולות"))->addAction(QStringLiteral("נקה תוצאות"));
-        auto* client = new QWidget;
-        client->setObjectName(QStringLiteral("Panel3"));
-        auto* topBar = new QFrame;
-        topBar->setObjectName(QStringLiteral("Panel4"));
-        auto* topLayout = new QHBoxLayout(topBar);
-        topLayout->addWidget(label);
-        topLayout->addWidget(edit);
-        list->setObjectName(QStringLiteral("FLV"));
-        list->setHeaderLabels({QStringLiteral("היחס"), QStringLiteral("הרצף")});
-        for (int row = 0; row < 60; ++row)
-            list->addTopLevelItem(
-                new QTreeWidgetItem({QString::number(row), QString::number(row)}));
-        list->setCurrentItem(list->topLevelItem(2));
-        bottomBar->setObjectName(QStringLiteral("Panel1"));
-        auto* layout = new QVBoxLayout(client);
-        layout->addWidget(topBar);
-        layout->addWidget(list);
-        layout->addWidget(bottomBar);
-        form.setCentralWidget(client);
-        label->setFont(QFont(QStringLiteral("DejaVu Sans"), 14));
-        // The field takes its font from its bar, as the start fields do.
-        topBar->setFont(QFont(QStringLiteral("DejaVu Sans"), 14, QFont::Bold));
-        list->setFont(QFont(QStringLiteral("DejaVu Serif"), 18));
-        bottomBar->setFont(QFont(QStringLiteral("DejaVu Sans"), 16));
-        form.resize(640, 400);
+    explicit ThemedWindowParts(ThemeRegistry* registry) : window(new TForm1) {
+        Form1 = window.get();
+        if (registry)
+            registry->applyActive(window.get());
+        window->resize(640, 400);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("window not exposed");
+        runFrom(*window, window->N4);
+        window->FLV->setCurrentItem(window->FLV->topLevelItem(2));
     }
 
-    QList<QWidget*> controls() const { return {form.menuBar(), list, label, edit, bottomBar}; }
-    QList<QWidget*> inheritingFonts() const { return {form.menuBar(), edit, list->header()}; }
+    QList<QWidget*> controls() const {
+        return {window->MainMenu1, window->FLV, window->Label1, window->Edit1, window->Panel1};
+    }
+    // The field takes its font from its bar, as the menu bar and the list's
+    // header take theirs from the window and the list.
+    QList<QWidget*> inheritingFonts() const {
+        return {window->MainMenu1, window->Edit1, window->FLV->header()};
+    }
 };
 
 QImage messageBoxOf(QWidget* owner) {
@@ -162,8 +144,7 @@ void ThemeRegistryTest::lookup() {
     const auto folder = themeFolder(files);
     ThemeRegistry registry(folder->path());
     bool result = false;
-    const SeenBox box =
-        watchForMessageBox([&] { result = trySetTheme(registry, requested, true); });
+    const SeenBox box = answerMessageBox([&] { result = trySetTheme(registry, requested, true); });
 
     QCOMPARE(result, found);
     if (found) {
@@ -181,7 +162,7 @@ void ThemeRegistryTest::lookup() {
 
     // Without the dialog, only the result tells.
     ThemeRegistry quiet(folder->path());
-    QVERIFY(!watchForMessageBox([&] { QVERIFY(!trySetTheme(quiet, requested, false)); }).shown);
+    QVERIFY(!answerMessageBox([&] { QVERIFY(!trySetTheme(quiet, requested, false)); }).shown);
 }
 
 void ThemeRegistryTest::brokenFiles_data() {
@@ -237,7 +218,7 @@ void ThemeRegistryTest::shippedThemeIsAquaGraphite() {
     ThemeRegistry registry;
     registry.discover();
     QCOMPARE(registry.names(), QStringList{QStringLiteral("Aqua Graphite")});
-    QVERIFY(watchForMessageBox([&] {
+    QVERIFY(answerMessageBox([&] {
                 QVERIFY(trySetTheme(registry, QStringLiteral("Aqua Graphite"), true));
             }).shown == false);
     QVERIFY(registry.active()->styleSheet.contains(QLatin1String("#Form1")));
@@ -248,16 +229,11 @@ void ThemeRegistryTest::shippedThemeIsAquaGraphite() {
 // the plain look. As at start-up, the theme is chosen before the window is
 // built and drawn on it once built; a window built without it is the yardstick.
 void ThemeRegistryTest::themeReachesTheWindowButNotItsMessageBoxes() {
-    MainWindowShape plain;
-    plain.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plain.form));
+    const ThemedWindowParts plain(nullptr);
 
     ThemeRegistry registry;
     QVERIFY(trySetTheme(registry, QStringLiteral("Aqua Graphite"), false));
-    MainWindowShape themed;
-    registry.applyActive(&themed.form);
-    themed.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&themed.form));
+    const ThemedWindowParts themed(&registry);
 
     const QList<QWidget*> plainControls = plain.controls();
     const QList<QWidget*> themedControls = themed.controls();
@@ -269,11 +245,11 @@ void ThemeRegistryTest::themeReachesTheWindowButNotItsMessageBoxes() {
     }
     for (const QWidget* control : themed.inheritingFonts())
         QCOMPARE(control->font(), control->parentWidget()->font());
-    QVERIFY2(messageBoxOf(&themed.form) == messageBoxOf(&plain.form),
+    QVERIFY2(messageBoxOf(themed.window.get()) == messageBoxOf(plain.window.get()),
              "a message box took the theme");
 
     QDir().mkpath(QStringLiteral(MORVANE_ARTIFACTS));
-    themed.form.grab().save(QStringLiteral(MORVANE_ARTIFACTS "/theme-on-window-shape.png"));
+    themed.window->grab().save(QStringLiteral(MORVANE_ARTIFACTS "/theme-on-window.png"));
 }
 
 QTEST_MAIN(ThemeRegistryTest)
