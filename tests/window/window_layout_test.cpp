@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's component tree, captions, fonts and geometry.
 #include "list/number_cell_delegate.h"
+#include "list/result_list_view.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -19,6 +20,8 @@
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
+
+#include <algorithm>
 
 class TestWindowLayout : public QObject {
     Q_OBJECT
@@ -203,19 +206,47 @@ class TestWindowLayout : public QObject {
         }
     }
 
-    void listProperties() {
-        QTreeWidget* list = window->FLV;
-        QVERIFY(!list->isHeaderHidden());
-        QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QCOMPARE(list->selectionBehavior(), QAbstractItemView::SelectRows);
-        QCOMPARE(list->editTriggers(), QAbstractItemView::NoEditTriggers);
-        QVERIFY(!list->rootIsDecorated());
+    // The list as its users meet it: its headers shown, whole rows chosen,
+    // Shift+click choosing a range and Ctrl+click one more row, and no cell
+    // opened for editing, by a double-click, F2 or at all.
+    void listSelectsRowsAndEditsNothing() {
+        ResultListView* list = window->FLV;
+        QVERIFY(list->header()->isVisible());
         const QTreeWidgetItem* captions = list->headerItem();
         QCOMPARE(captions->text(0), QString());
         QCOMPARE(captions->text(1), QStringLiteral("היחס"));
         QCOMPARE(captions->text(2), QStringLiteral("הרצף"));
         QCOMPARE(captions->text(3), QStringLiteral("נוסחאת החישוב"));
         QVERIFY(header()->defaultAlignment() & Qt::AlignRight);
+
+        runFrom(*window, window->N4);
+        QVERIFY(list->topLevelItemCount() > 6);
+        const auto click = [list](int row, Qt::KeyboardModifiers modifiers = {}) {
+            const QRect cell = list->visualItemRect(list->topLevelItem(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
+        };
+        const auto chosenRows = [list] {
+            QList<int> rows;
+            for (const QModelIndex& index : list->selectionModel()->selectedRows())
+                rows << index.row();
+            std::sort(rows.begin(), rows.end());
+            return rows;
+        };
+        click(1);
+        click(4, Qt::ShiftModifier);
+        QCOMPARE(chosenRows(), (QList<int>{1, 2, 3, 4}));
+        click(6, Qt::ControlModifier);
+        QCOMPARE(chosenRows(), (QList<int>{1, 2, 3, 4, 6}));
+        for (int column = 1; column < list->columnCount(); ++column)
+            QVERIFY(list->selectionModel()->isSelected(list->model()->index(6, column)));
+
+        const QStringList before = rowTexts(*window, 2);
+        const QRect cell = list->visualRect(list->model()->index(2, 1));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::keyClick(list, Qt::Key_F2);
+        list->edit(list->model()->index(2, 1)); // no cell is editable at all
+        QVERIFY(!list->findChild<QLineEdit*>());
+        QCOMPARE(rowTexts(*window, 2), before);
     }
 
     // Number cells are drawn as left-to-right runs, right-aligned.
