@@ -392,7 +392,7 @@ TEST(TableTool, WriteErrorsExitThree) {
     EXPECT_EQ(runTool({"phi", "0", "1"}, {}, Stdout::BrokenPipeDefault).signal, SIGPIPE);
 }
 
-TEST(TableTool, Csv) {
+TEST(TableTool, CsvHasCrlfRowsQuotedCommaCellsAndAFailedRunsEmptyRow) {
     const Outcome o = runTool({"--csv", "--decimal-separator=,", "root2", "0", "1"});
     EXPECT_EQ(o.status, 0);
     EXPECT_EQ(o.out.substr(0, o.out.find("\r\n", o.out.find("\r\n") + 2) + 2),

@@ -128,7 +128,7 @@ class TestWindowCommands : public QObject {
 
     // Errors reach the report with their exact texts and the window's title;
     // the list shows what the failed run left.
-    void errors_data() {
+    void runErrorReportedOnceKeepingItsRows_data() {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("command");
@@ -155,7 +155,7 @@ class TestWindowCommands : public QObject {
                                                << "N4"
                                                << "Floating point division by zero." << 2;
     }
-    void errors() {
+    void runErrorReportedOnceKeepingItsRows() {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, command);

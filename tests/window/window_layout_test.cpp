@@ -113,7 +113,7 @@ class TestWindowLayout : public QObject {
             QCOMPARE(child->layoutDirection(), Qt::RightToLeft);
     }
 
-    void menus() {
+    void menusFromTheRightWithTheirItemsAndNoShortcuts() {
         const QList<QAction*> bar = window->MainMenu1->actions();
         QCOMPARE(bar.size(), 2);
         QCOMPARE(bar[0], window->N1->menuAction());
