@@ -69,31 +69,25 @@ class TestResultsOut : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("copyKey");
-        QTest::newRow("C, root 2") << "C.UTF-8"
-                                   << "N21"
-                                   << "root2"
-                                   << "0"
-                                   << "1" << int(Qt::Key_C);
-        QTest::newRow("de_DE, phi, Ctrl+Insert") << "de_DE.UTF-8"
-                                                 << "N4"
-                                                 << "phi"
-                                                 << "0"
-                                                 << "1" << int(Qt::Key_Insert);
-        QTest::newRow("ar_EG, root 6") << "ar_EG.UTF-8"
-                                       << "N61"
-                                       << "root6"
-                                       << "0"
-                                       << "1" << int(Qt::Key_C);
-        QTest::newRow("ps_AF, root 5") << "ps_AF.UTF-8"
-                                       << "N51"
-                                       << "root5"
-                                       << "3"
-                                       << "7" << int(Qt::Key_C);
-        QTest::newRow("es_PE, failed division") << "es_PE.UTF-8"
-                                                << "N4"
-                                                << "phi"
-                                                << "-1"
-                                                << "1" << int(Qt::Key_C);
+        struct Case {
+            const char* name;
+            const char* locale;
+            const char* item;
+            const char* kind;
+            const char* first;
+            const char* second;
+            int copyKey;
+        };
+        const Case cases[] = {
+            {"C, root 2", "C.UTF-8", "N21", "root2", "0", "1", Qt::Key_C},
+            {"de_DE, phi, Ctrl+Insert", "de_DE.UTF-8", "N4", "phi", "0", "1", Qt::Key_Insert},
+            {"ar_EG, root 6", "ar_EG.UTF-8", "N61", "root6", "0", "1", Qt::Key_C},
+            {"ps_AF, root 5", "ps_AF.UTF-8", "N51", "root5", "3", "7", Qt::Key_C},
+            {"es_PE, failed division", "es_PE.UTF-8", "N4", "phi", "-1", "1", Qt::Key_C},
+        };
+        for (const Case& c : cases)
+            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
+                                  << QString(c.first) << QString(c.second) << c.copyKey;
     }
     void copyAllIsTheToolsOutput() {
         QFETCH(QString, locale);
@@ -238,21 +232,22 @@ class TestResultsOut : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("root 6") << "C.UTF-8"
-                                << "N61"
-                                << "root6"
-                                << "0"
-                                << "1";
-        QTest::newRow("comma separator, quoted") << "de_DE.UTF-8"
-                                                 << "N21"
-                                                 << "root2"
-                                                 << "0"
-                                                 << "1";
-        QTest::newRow("failed division") << "C.UTF-8"
-                                         << "N4"
-                                         << "phi"
-                                         << "-1"
-                                         << "1";
+        struct Case {
+            const char* name;
+            const char* locale;
+            const char* item;
+            const char* kind;
+            const char* first;
+            const char* second;
+        };
+        const Case cases[] = {
+            {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
+            {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
+            {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
+        };
+        for (const Case& c : cases)
+            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
+                                  << QString(c.first) << QString(c.second);
     }
     void saveCsvAsTheTool() {
         QFETCH(QString, locale);
@@ -278,18 +273,21 @@ class TestResultsOut : public QObject {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("name");
-        QTest::newRow("root 2") << "N21"
-                                << "0"
-                                << "1"
-                                << "morvane-root2-0-1.csv";
-        QTest::newRow("phi, negative, hex") << "N4"
-                                            << "-3"
-                                            << "$1F"
-                                            << "morvane-phi--3-$1F.csv";
-        QTest::newRow("unsafe characters") << "N61"
-                                           << " 5"
-                                           << "7"
-                                           << "morvane-root6-_5-7.csv";
+        struct Case {
+            const char* name;
+            const char* item;
+            const char* first;
+            const char* second;
+            const char* offered;
+        };
+        const Case cases[] = {
+            {"root 2", "N21", "0", "1", "morvane-root2-0-1.csv"},
+            {"phi, negative, hex", "N4", "-3", "$1F", "morvane-phi--3-$1F.csv"},
+            {"unsafe characters", "N61", " 5", "7", "morvane-root6-_5-7.csv"},
+        };
+        for (const Case& c : cases)
+            QTest::newRow(c.name) << QString(c.item) << QString(c.first) << QString(c.second)
+                                  << QString(c.offered);
     }
     void suggestedName() {
         QFETCH(QString, item);
@@ -365,15 +363,20 @@ class TestResultsOut : public QObject {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("description");
-        QTest::newRow("root 2") << "N21"
-                                << "0"
-                                << "49 שורות";
-        QTest::newRow("one failed row") << "N4"
-                                        << "1"
-                                        << "שורה אחת";
-        QTest::newRow("cleared") << "N2"
-                                 << "0"
-                                 << "אין שורות";
+        struct Case {
+            const char* name;
+            const char* item;
+            const char* first;
+            const char* description;
+        };
+        const Case cases[] = {
+            {"root 2", "N21", "0", "49 שורות"},
+            {"one failed row", "N4", "1", "שורה אחת"},
+            {"cleared", "N2", "0", "אין שורות"},
+        };
+        for (const Case& c : cases)
+            QTest::newRow(c.name) << QString(c.item) << QString(c.first)
+                                  << QString::fromUtf8(c.description);
     }
     void accessibleRowCount() {
         QFETCH(QString, item);

@@ -134,26 +134,25 @@ class TestWindowCommands : public QObject {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("report");
         QTest::addColumn<int>("rows");
-        QTest::newRow("empty first field") << ""
-                                           << "1"
-                                           << "N4"
-                                           << "'''' is not a valid integer value." << 62;
-        QTest::newRow("letters in second field") << "0"
-                                                 << "abc"
-                                                 << "N21"
-                                                 << "''abc'' is not a valid integer value." << 62;
-        QTest::newRow("nonzero over zero") << "1"
-                                           << "0"
-                                           << "N4"
-                                           << "Floating point division by zero." << 1;
-        QTest::newRow("zero over zero") << "0"
-                                        << "0"
-                                        << "N31"
-                                        << "Invalid floating point operation." << 1;
-        QTest::newRow("zero divisor at row 3") << "-1"
-                                               << "1"
-                                               << "N4"
-                                               << "Floating point division by zero." << 2;
+        struct Case {
+            const char* name;
+            const char* first;
+            const char* second;
+            const char* command;
+            const char* report;
+            int rows;
+        };
+        const Case cases[] = {
+            {"empty first field", "", "1", "N4", "'''' is not a valid integer value.", 62},
+            {"letters in second field", "0", "abc", "N21", "''abc'' is not a valid integer value.",
+             62},
+            {"nonzero over zero", "1", "0", "N4", "Floating point division by zero.", 1},
+            {"zero over zero", "0", "0", "N31", "Invalid floating point operation.", 1},
+            {"zero divisor at row 3", "-1", "1", "N4", "Floating point division by zero.", 2},
+        };
+        for (const Case& c : cases)
+            QTest::newRow(c.name) << QString(c.first) << QString(c.second) << QString(c.command)
+                                  << QString(c.report) << c.rows;
     }
     void runErrorReportedOnceKeepingItsRows() {
         QFETCH(QString, first);
