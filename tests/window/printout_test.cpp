@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPageSize>
 #include <QPainter>
 #include <QPointer>
 #include <QPrintDialog>
@@ -90,6 +91,27 @@ QList<PrintedPage> boxesOf(const QString& pdf) {
         }
     }
     return pages;
+}
+
+// A row's text (a ratio, or a formula's line) that reaches down to the page's
+// number, or an empty text. The number's line is the page's lowest with
+// Hebrew letters (pdftotext gives each letter of a Hebrew word as a word of
+// its own there).
+QString rowTextOverFoot(const PrintedPage& page) {
+    static const QRegularExpression hebrew("\\p{Hebrew}");
+    static const QRegularExpression rowText("\\+|^-?\\d+[.,]\\d{19}$");
+    qreal footCentre = 0;
+    for (const PrintedWord& word : page.words)
+        if (word.text.contains(hebrew))
+            footCentre = std::max(footCentre, word.box.center().y());
+    qreal footTop = page.size.height();
+    for (const PrintedWord& word : page.words)
+        if (word.text.contains(hebrew) && qAbs(word.box.center().y() - footCentre) < 2)
+            footTop = std::min(footTop, word.box.top());
+    for (const PrintedWord& word : page.words)
+        if (word.text.contains(rowText) && word.box.bottom() > footTop)
+            return word.text;
+    return QString();
 }
 
 bool havePoppler() {
@@ -228,6 +250,45 @@ class TestPrintout : public QObject {
         }
     }
 
+    // On papers of other heights the last row of a page falls elsewhere:
+    // on none does a row reach down to the page's number.
+    void rowsAbovePageNumberOnEveryPaper_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QString>("item");
+        const std::pair<const char*, QPageSize::PageSizeId> papers[] = {
+            {"A4", QPageSize::A4},       {"Letter", QPageSize::Letter},
+            {"Legal", QPageSize::Legal}, {"A5", QPageSize::A5},
+            {"B5", QPageSize::B5},       {"Executive", QPageSize::Executive},
+        };
+        for (const auto& [name, paper] : papers)
+            for (const char* item : {"N4", "N61"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(name, item)))
+                    << int(paper) << QString(item);
+    }
+    void rowsAbovePageNumberOnEveryPaper() {
+        QFETCH(int, paper);
+        QFETCH(QString, item);
+        runFrom(*window, window->findChild<QAction*>(item));
+        const QString pdf = folder->filePath("paper.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        window->listPrintout().paint(painter, printer);
+        QVERIFY(painter.end());
+        const QList<PrintedPage> pages = boxesOf(pdf);
+        QVERIFY(!pages.isEmpty());
+        for (int number = 0; number < pages.size(); ++number) {
+            const QString overFoot = rowTextOverFoot(pages[number]);
+            QVERIFY2(
+                overFoot.isEmpty(),
+                qPrintable(
+                    QString("page %1: %2 over the page's number").arg(number + 1).arg(overFoot)));
+        }
+    }
+
     // Ctrl+P in the list opens the print dialog, its print to file offering
     // the run's name in the folder last saved into; Return in it writes that
     // PDF, whose text holds the run's rows.
@@ -274,20 +335,7 @@ class TestPrintout : public QObject {
             const QRectF inside =
                 QRectF(QPointF(0, 0), page.size)
                     .adjusted(tenMillimetres, tenMillimetres, -tenMillimetres, -tenMillimetres);
-            // The page's number is its lowest line with Hebrew letters
-            // (pdftotext gives each letter of a Hebrew word as a word of its
-            // own here); no ratio or formula of a row reaches down to it.
-            static const QRegularExpression hebrew("\\p{Hebrew}");
-            static const QRegularExpression rowText("\\+|^-?\\d+[.,]\\d{19}$");
-            qreal footCentre = 0;
             for (const PrintedWord& word : page.words)
-                if (word.text.contains(hebrew))
-                    footCentre = std::max(footCentre, word.box.center().y());
-            qreal footTop = page.size.height();
-            for (const PrintedWord& word : page.words)
-                if (word.text.contains(hebrew) && qAbs(word.box.center().y() - footCentre) < 2)
-                    footTop = std::min(footTop, word.box.top());
-            for (const PrintedWord& word : page.words) {
                 QVERIFY2(inside.contains(word.box),
                          qPrintable(QStringLiteral("page %1: \"%2\" at %3,%4 on %5x%6")
                                         .arg(number + 1)
@@ -296,10 +344,8 @@ class TestPrintout : public QObject {
                                         .arg(word.box.y())
                                         .arg(page.size.width())
                                         .arg(page.size.height())));
-                if (word.text.contains(rowText))
-                    QVERIFY2(word.box.bottom() <= footTop,
-                             qPrintable(word.text + " over the page's number"));
-            }
+            const QString overFoot = rowTextOverFoot(page);
+            QVERIFY2(overFoot.isEmpty(), qPrintable(overFoot + " over the page's number"));
             for (int row = 0; row < window->FLV->topLevelItemCount(); ++row) {
                 const QStringList cells = rowTexts(*window, row);
                 // The row's line: its ratio and its term on one line (a
