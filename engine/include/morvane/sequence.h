@@ -3,6 +3,7 @@
 
 #include "morvane/result_list.h"
 #include "morvane/run_error.h"
+#include "morvane/sequence_kinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace morvane {
-
-enum TSequenceKind { skPhi, skRoot2, skRoot3, skRoot4, skRoot5, skRoot6 };
-inline constexpr TSequenceKind allSequenceKinds[] = {skPhi,   skRoot2, skRoot3,
-                                                     skRoot4, skRoot5, skRoot6};
 
 // The command-line name of a kind ("phi", "root2", ...) and back.
 std::string_view kindName(TSequenceKind kind);
