@@ -3,6 +3,7 @@
 #include "morvane/convergence.h"
 #include "morvane/decimal_separator.h"
 #include "morvane/number_text.h"
+#include "morvane/ratio_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
 #include "morvane/sequence_kinds.h"
@@ -52,7 +53,9 @@ const std::string& usageText() {
         "  --csv                  RFC 4180 CSV with a header row\n"
         "  --convergence          per row: its number in the list (from 1), the ratio,\n"
         "                         and how many of its decimals agree with the limit's\n"
-        "                         exact expansion (0 to 19)\n"
+        "                         exact expansion (0 to " +
+        std::to_string(morvane::ratioDecimals) +
+        ")\n"
         "  --help                 show this help and exit\n"
         "  --version              show the version and exit\n"
         "\n"

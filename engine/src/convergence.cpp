@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
 
+#include "morvane/ratio_text.h"
 #include "morvane/row_list.h"
 
 #include "integers.h"
@@ -95,7 +96,7 @@ std::string_view limitText(TSequenceKind kind) {
 }
 
 int correctDecimals(TSequenceKind kind, std::string_view ratioText) {
-    constexpr std::size_t ratioDecimals = 19;
+    constexpr auto decimalCount = static_cast<std::size_t>(ratioDecimals);
     const std::string_view limit = limitText(kind);
     const std::size_t limitPoint = limit.find('.');
     const std::string_view integerPart = ratioText.substr(
@@ -104,12 +105,12 @@ int correctDecimals(TSequenceKind kind, std::string_view ratioText) {
     // A minus sign or the exponent form leaves no digits before the separator
     // that match, or too few characters after it.
     if (integerPart != limit.substr(0, limitPoint) ||
-        ratioText.size() < integerPart.size() + 1 + ratioDecimals)
+        ratioText.size() < integerPart.size() + 1 + decimalCount)
         return 0;
-    const std::string_view decimals = ratioText.substr(ratioText.size() - ratioDecimals);
+    const std::string_view decimals = ratioText.substr(ratioText.size() - decimalCount);
     if (!std::all_of(decimals.begin(), decimals.end(), isDigit))
         return 0;
-    const std::string_view expansion = limit.substr(limitPoint + 1, ratioDecimals);
+    const std::string_view expansion = limit.substr(limitPoint + 1, decimalCount);
     const auto differ = std::mismatch(decimals.begin(), decimals.end(), expansion.begin());
     return static_cast<int>(differ.first - decimals.begin());
 }
