@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/ratio_text.h"
 
+#include "morvane/utf8.h"
+
 #include "decimal_digits.h"
 #include "extended_arithmetic.h"
 #include "integers.h"
@@ -65,27 +67,6 @@ DecimalForm decimalForm(const Extended& v, bool exponentForm) {
     form.negative = v.negative;
     form.length = length;
     return form;
-}
-
-// Writes c (a Unicode scalar value) as UTF-8 at out and returns the end.
-char* putUtf8(char* out, char32_t c) {
-    const auto code = static_cast<std::uint32_t>(c);
-    if (code < 0x80) {
-        *out++ = static_cast<char>(code);
-    } else if (code < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (code >> 6));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (code >> 12));
-        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (code >> 18));
-        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
 }
 
 char* putSeparator(char* out, char32_t decimalSeparator) {
