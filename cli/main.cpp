@@ -3,8 +3,10 @@
 #include "morvane/convergence.h"
 #include "morvane/decimal_separator.h"
 #include "morvane/number_text.h"
+#include "morvane/ratio_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
+#include "morvane/sequence_kinds.h"
 #include "morvane/table_text.h"
 #include "morvane/utf8.h"
 #include "morvane/version.h"
@@ -20,34 +22,53 @@
 
 namespace {
 
-constexpr std::string_view usageText =
-    "Usage: morvane-table [--decimal-separator=C] [--csv | --convergence] KIND FIRST SECOND\n"
-    "Print the rows of one sequence run: ratio, term and formula, TAB-separated.\n"
-    "\n"
-    "KIND is one of phi, root2, root3, root4, root5, root6. FIRST and SECOND are\n"
-    "the start values, taken exactly as given (decimal, or hexadecimal with $, x\n"
-    "or 0x). Options go before KIND; -- ends them.\n"
-    "\n"
-    "  --decimal-separator=C  the ratio's decimal separator (also written\n"
-    "                         --decimal-separator C), one visible character other\n"
-    "                         than a digit, + or - (default: the decimal point of\n"
-    "                         the numeric locale when it is installed and that is\n"
-    "                         one character, else \".\")\n"
-    "  --csv                  RFC 4180 CSV with a header row\n"
-    "  --convergence          per row: its number in the list (from 1), the ratio,\n"
-    "                         and how many of its decimals agree with the limit's\n"
-    "                         exact expansion (0 to 19)\n"
-    "  --help                 show this help and exit\n"
-    "  --version              show the version and exit\n"
-    "\n"
-    "A run ends before the first negative new term, at the kind's row cap, or at\n"
-    "a division by zero (its row left empty, then exit status 1).\n"
-    "\n"
-    "Exit status: 0 on success, 1 when the run fails (the rows it made are\n"
-    "printed, the error goes to standard error), 2 on a bad command line, 3 when\n"
-    "the output cannot be written (a full disk, a closed standard output, or a\n"
-    "pipe whose reader has gone while SIGPIPE is ignored; with SIGPIPE's default\n"
-    "action that pipe ends the tool by the signal).\n";
+// The kinds' names in their order, ", " between them and lastSeparator
+// before the last.
+std::string kindNames(std::string_view lastSeparator) {
+    std::string names;
+    for (const morvane::SequenceKindFacts& facts : morvane::sequenceKinds) {
+        if (!names.empty())
+            names += facts.kind == morvane::sequenceKinds.back().kind ? lastSeparator : ", ";
+        names += facts.name;
+    }
+    return names;
+}
+
+const std::string& usageText() {
+    static const std::string text =
+        "Usage: morvane-table [--decimal-separator=C] [--csv | --convergence] KIND FIRST SECOND\n"
+        "Print the rows of one sequence run: ratio, term and formula, TAB-separated.\n"
+        "\n"
+        "KIND is one of " +
+        kindNames(", ") +
+        ". FIRST and SECOND are\n"
+        "the start values, taken exactly as given (decimal, or hexadecimal with $, x\n"
+        "or 0x). Options go before KIND; -- ends them.\n"
+        "\n"
+        "  --decimal-separator=C  the ratio's decimal separator (also written\n"
+        "                         --decimal-separator C), one visible character other\n"
+        "                         than a digit, + or - (default: the decimal point of\n"
+        "                         the numeric locale when it is installed and that is\n"
+        "                         one character, else \".\")\n"
+        "  --csv                  RFC 4180 CSV with a header row\n"
+        "  --convergence          per row: its number in the list (from 1), the ratio,\n"
+        "                         and how many of its decimals agree with the limit's\n"
+        "                         exact expansion (0 to " +
+        std::to_string(morvane::ratioDecimals) +
+        ")\n"
+        "  --help                 show this help and exit\n"
+        "  --version              show the version and exit\n"
+        "\n"
+        "A run ends before the first negative new term, at the kind's row cap, or at\n"
+        "a division by zero (its row left empty, then exit status 1).\n"
+        "\n"
+        "Exit status: 0 on success, 1 when the run fails (the rows it made are\n"
+        "printed, the error goes to standard error), 2 on a bad command line, 3 when\n"
+        "the output cannot be written (a full disk, a closed standard output, or a\n"
+        "pipe whose reader has gone while SIGPIPE is ignored; with SIGPIPE's default\n"
+        "action that pipe ends the tool by the signal).\n";
+    return text;
+}
 
 struct Options {
     std::optional<char32_t> separator;
@@ -60,7 +81,7 @@ struct Options {
 
 [[noreturn]] void usageError(std::string_view problem) {
     std::cerr << "morvane-table: " << problem << "\n"
-              << usageText.substr(0, usageText.find('\n') + 1)
+              << usageText().substr(0, usageText().find('\n') + 1)
               << "Try 'morvane-table --help' for more information.\n";
     std::exit(2);
 }
@@ -97,7 +118,7 @@ Options parseArguments(const std::vector<std::string_view>& args) {
         }
         if (arg == "--help" || arg == "--version") {
             if (arg == "--help")
-                writeOut(usageText);
+                writeOut(usageText());
             else
                 writeOut("morvane-table " + std::string(morvane::version) + "\n");
             finishOut();
@@ -133,8 +154,8 @@ Options parseArguments(const std::vector<std::string_view>& args) {
         usageError("expected KIND FIRST SECOND");
     const auto kind = morvane::kindFromName(args[i]);
     if (!kind)
-        usageError("unknown kind '" + morvane::validUtf8(args[i]) +
-                   "' (phi, root2, root3, root4, root5 or root6)");
+        usageError("unknown kind '" + morvane::validUtf8(args[i]) + "' (" + kindNames(" or ") +
+                   ")");
     options.kind = *kind;
     options.first = morvane::validUtf8(args[i + 1]);
     options.second = morvane::validUtf8(args[i + 2]);

@@ -25,7 +25,7 @@ using morvane::TSequenceKind;
 
 namespace {
 
-constexpr int maxDecimals = 19;
+constexpr int maxDecimals = morvane::ratioDecimals;
 constexpr double hitRadius = 8.0;
 constexpr int pageRows = 10; // what Page Up and Page Down move the cursor by
 
@@ -122,9 +122,9 @@ ConvergenceChart::Frame ConvergenceChart::frameFor(const QRectF& area) const {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
     Frame frame{area, legendFor(area.width() - 32), area.topLeft() + QPointF(16, 10), {}, 10};
-    frame.plot =
-        QRectF(area.left() + 24 + 2 * line + metrics.horizontalAdvance(QStringLiteral("19")),
-               frame.legendAt.y() + frame.legend.height() + 12, 0, 0);
+    frame.plot = QRectF(area.left() + 24 + 2 * line +
+                            metrics.horizontalAdvance(QString::number(maxDecimals)),
+                        frame.legendAt.y() + frame.legend.height() + 12, 0, 0);
     frame.plot.setRight(area.right() - 24);
     frame.plot.setBottom(area.bottom() - 16 - 2 * line);
     if (data_) {

@@ -96,7 +96,8 @@ QString value(const QString& name, const QString& argument, char32_t separator) 
         if (name == u"lastCorrect")
             return number(series.points.back().correctDecimals);
         const std::string_view limit = morvane::limitText(*kind);
-        return isolated(withSeparator(limit.substr(0, limit.find('.') + 1 + 19), separator));
+        return isolated(withSeparator(limit.substr(0, limit.find('.') + 1 + morvane::ratioDecimals),
+                                      separator));
     }
     if (kind && name == u"table")
         return tableExample(*kind, 3, separator);

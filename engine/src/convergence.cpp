@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
 
+#include "morvane/ratio_text.h"
 #include "morvane/row_list.h"
 
 #include "integers.h"
@@ -62,30 +63,14 @@ u128 scaledSquareRoot(unsigned radicand, int decimals) {
     return low;
 }
 
-// Each limit is (offset + sqrt(radicand)) / divisor: φ = (1 + √5) / 2,
-// 1 + √2, 1 + √3, 2 = √4, 2 + √5 = φ³ and 2 + √6.
-struct LimitRule {
-    unsigned offset;
-    unsigned radicand;
-    unsigned divisor;
-};
-constexpr std::array<LimitRule, 6> limitRules{{
-    {1, 5, 2},
-    {1, 2, 1},
-    {1, 3, 1},
-    {0, 4, 1},
-    {2, 5, 1},
-    {2, 6, 1},
-}};
-
 // floor(x / d) = floor(floor(x) / d) for a whole d, so flooring the root
 // first keeps every digit exact.
-std::string limitExpansion(const LimitRule& rule) {
+std::string limitExpansion(const SequenceKindFacts& facts) {
     static_assert(limitDecimals >= 25 && limitDecimals <= 37);
     std::uint64_t digit = 0;
-    u128 rest = divideBy(wideTenToThe(limitDecimals) * rule.offset +
-                             scaledSquareRoot(rule.radicand, limitDecimals),
-                         rule.divisor, digit);
+    u128 rest = divideBy(wideTenToThe(limitDecimals) * facts.limitOffset +
+                             scaledSquareRoot(facts.limitRadicand, limitDecimals),
+                         facts.limitDivisor, digit);
     std::string decimals(limitDecimals, '0');
     for (auto at = decimals.rbegin(); at != decimals.rend(); ++at) {
         rest = divideBy(rest, 10, digit);
@@ -101,17 +86,17 @@ bool isDigit(char c) {
 } // namespace
 
 std::string_view limitText(TSequenceKind kind) {
-    static const std::array<std::string, 6> texts = [] {
-        std::array<std::string, 6> result;
+    static const std::array<std::string, sequenceKinds.size()> texts = [] {
+        std::array<std::string, sequenceKinds.size()> result;
         for (std::size_t i = 0; i < result.size(); ++i)
-            result[i] = limitExpansion(limitRules[i]);
+            result[i] = limitExpansion(sequenceKinds[i]);
         return result;
     }();
     return texts.at(static_cast<std::size_t>(kind));
 }
 
 int correctDecimals(TSequenceKind kind, std::string_view ratioText) {
-    constexpr std::size_t ratioDecimals = 19;
+    constexpr auto decimalCount = static_cast<std::size_t>(ratioDecimals);
     const std::string_view limit = limitText(kind);
     const std::size_t limitPoint = limit.find('.');
     const std::string_view integerPart = ratioText.substr(
@@ -120,12 +105,12 @@ int correctDecimals(TSequenceKind kind, std::string_view ratioText) {
     // A minus sign or the exponent form leaves no digits before the separator
     // that match, or too few characters after it.
     if (integerPart != limit.substr(0, limitPoint) ||
-        ratioText.size() < integerPart.size() + 1 + ratioDecimals)
+        ratioText.size() < integerPart.size() + 1 + decimalCount)
         return 0;
-    const std::string_view decimals = ratioText.substr(ratioText.size() - ratioDecimals);
+    const std::string_view decimals = ratioText.substr(ratioText.size() - decimalCount);
     if (!std::all_of(decimals.begin(), decimals.end(), isDigit))
         return 0;
-    const std::string_view expansion = limit.substr(limitPoint + 1, ratioDecimals);
+    const std::string_view expansion = limit.substr(limitPoint + 1, decimalCount);
     const auto differ = std::mismatch(decimals.begin(), decimals.end(), expansion.begin());
     return static_cast<int>(differ.first - decimals.begin());
 }

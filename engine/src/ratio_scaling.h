@@ -6,6 +6,7 @@
 
 #include "extended_arithmetic.h"
 #include "integers.h"
+#include "morvane/ratio_text.h"
 
 #include <array>
 #include <cassert>
@@ -71,6 +72,8 @@ struct ScaledDecimal {
 // The scaled value reached 10^18: N was one short of the decimal exponent.
 ScaledDecimal rescaledDecimal(int n, std::uint64_t integer);
 
+static_assert(tenTo18 == tenToThe[ratioSignificantDigits]);
+
 inline ScaledDecimal scaledDecimal(const Extended& v) {
     if (v.isZero())
         return {};
@@ -82,8 +85,8 @@ inline ScaledDecimal scaledDecimal(const Extended& v) {
     // 10^(512 (k div 512)). The engine tests check both over the whole range.
     assert(binaryExponent >= minBinaryExponent && binaryExponent <= maxBinaryExponent);
     const int n = decimalExponentEstimate(binaryExponent);
-    const std::uint64_t integer =
-        roundToInteger(scaleByPowerOfTen(Extended{false, v.significand, v.exponent}, 18 - n));
+    const std::uint64_t integer = roundToInteger(
+        scaleByPowerOfTen(Extended{false, v.significand, v.exponent}, ratioSignificantDigits - n));
     if (integer >= tenTo18) [[unlikely]]
         return rescaledDecimal(n, integer);
     return ScaledDecimal{n, integer};
@@ -95,10 +98,12 @@ inline ScaledDecimal scaledDecimal(const Extended& v) {
 // lies in 10^17 to 10^19 (N is the decimal exponent or one less), so at most
 // its last 7 bits are a fraction.
 inline ScaledDecimal scaledDecimalNear(const Extended& v, int n) {
-    assert(!v.isZero() && n == decimalExponentEstimate(v.exponent + 63) && n >= -1 && n <= 18);
+    assert(!v.isZero() && n == decimalExponentEstimate(v.exponent + 63) && n >= -1 &&
+           n <= exponentFormPower);
     Extended scaled{false, v.significand, v.exponent};
-    if (n != 18)
-        scaled = multiply(scaled, powersOfTen[static_cast<std::size_t>(18 - n)]);
+    if (n != ratioSignificantDigits)
+        scaled =
+            multiply(scaled, powersOfTen[static_cast<std::size_t>(ratioSignificantDigits - n)]);
     const auto shift = static_cast<unsigned>(-scaled.exponent);
     assert(shift < 8);
     // roundToInteger without its branches: no shift means no fraction, and

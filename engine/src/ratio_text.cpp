@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/ratio_text.h"
 
+#include "morvane/utf8.h"
+
 #include "decimal_digits.h"
 #include "extended_arithmetic.h"
 #include "integers.h"
@@ -16,11 +18,17 @@ namespace morvane {
 
 namespace {
 
+// The fixed-point path writes the scaled value's digits (writeEighteenDigits)
+// after a "0" and keeps the first N + ratioDecimals of them: the copies and
+// the padding below are laid out for these numbers.
+static_assert(ratioSignificantDigits == 18 && ratioDecimals == ratioSignificantDigits + 1 &&
+              exponentFormPower == ratioSignificantDigits);
+
 struct DecimalForm {
     int exponent = 0; // N: digits before the decimal point
     bool negative = false;
     int length = 0; // at most 18, no trailing zeros, 0 for zero
-    char digits[18]{};
+    char digits[ratioSignificantDigits]{};
 };
 
 // Built in place, without allocating: a ratio text is made for every row.
@@ -33,12 +41,13 @@ DecimalForm decimalForm(const Extended& v, bool exponentForm) {
     char* digits = form.digits;
     writeEighteenDigits(digits, scaled.digits);
 
-    // Fixed point keeps what fits in nineteen decimals; the exponent form 15.
-    const int p = exponentForm ? 15 : std::min(n + 19, 18);
+    // Fixed point keeps what fits in its decimals; the exponent form its digits.
+    const int p =
+        exponentForm ? exponentFormDigits : std::min(n + ratioDecimals, ratioSignificantDigits);
     if (p < 0)
         return form;
     int length = p;
-    if (p < 18 && digits[p] >= '5') {
+    if (p < ratioSignificantDigits && digits[p] >= '5') {
         int i = p - 1;
         for (; i >= 0 && digits[i] == '9'; --i)
             digits[i] = '0';
@@ -60,27 +69,6 @@ DecimalForm decimalForm(const Extended& v, bool exponentForm) {
     return form;
 }
 
-// Writes c (a Unicode scalar value) as UTF-8 at out and returns the end.
-char* putUtf8(char* out, char32_t c) {
-    const auto code = static_cast<std::uint32_t>(c);
-    if (code < 0x80) {
-        *out++ = static_cast<char>(code);
-    } else if (code < 0x800) {
-        *out++ = static_cast<char>(0xC0 | (code >> 6));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        *out++ = static_cast<char>(0xE0 | (code >> 12));
-        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        *out++ = static_cast<char>(0xF0 | (code >> 18));
-        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        *out++ = static_cast<char>(0x80 | (code & 0x3F));
-    }
-    return out;
-}
-
 char* putSeparator(char* out, char32_t decimalSeparator) {
     if (decimalSeparator < 0x80) {
         *out = static_cast<char>(decimalSeparator);
@@ -89,7 +77,7 @@ char* putSeparator(char* out, char32_t decimalSeparator) {
     return putUtf8(out, decimalSeparator);
 }
 
-// Below 10^-2 the nineteen decimals keep the first N + 19 of the 18 digits,
+// Below 10^-2 the decimals keep the first N + ratioDecimals of the digits,
 // rounded half up on the first one dropped as decimalForm does: they are then
 // one number below 10^18, with a zero in front.
 char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scaled,
@@ -104,7 +92,7 @@ char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scal
     out = putSeparator(out, decimalSeparator);
     *out++ = '0';
     writeEighteenDigits(out, kept);
-    return out + 18;
+    return out + ratioSignificantDigits;
 }
 
 // The ratio text of value: inline in both callers, so that a quotient made in
@@ -114,10 +102,10 @@ char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scal
     ScaledDecimal scaled; // zero: "0" and nineteen zeros
     if (!value.isZero()) {
         const int estimate = decimalExponentEstimate(value.exponent + 63);
-        if (estimate > 18) // 10^18 and above: the exponent form
+        if (estimate > exponentFormPower) // the exponent form
             return formatAnyTo(out, value, decimalSeparator);
         scaled = estimate >= -1 ? scaledDecimalNear(value, estimate) : scaledDecimal(value);
-        if (scaled.exponent > 18) [[unlikely]]
+        if (scaled.exponent > exponentFormPower) [[unlikely]]
             return formatAnyTo(out, value, decimalSeparator);
         if (scaled.exponent < -1)
             return formatBelowHundredthTo(out, value.negative, scaled, decimalSeparator);
@@ -127,7 +115,7 @@ char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scal
     // From 10^-2 up to 10^18, where nearly every ratio of a run's rows lies, all 18
     // digits fit in nineteen decimals, and the trailing zeros the decimal form
     // drops come back as the padding: "0", the 18 digits, then zeros; the
-    // decimals are the 19 bytes after the first N digits (N = -1 starts on
+    // decimals are the ratioDecimals bytes after the first N digits (N = -1 starts on
     // the "0").
     const int n = scaled.exponent;
     char digits[48];
@@ -143,14 +131,14 @@ char* formatBelowHundredthTo(char* out, bool negative, const ScaledDecimal& scal
     }
     out = putSeparator(out, decimalSeparator);
     std::memcpy(out, digits + 1 + n, 24);
-    return out + 19;
+    return out + ratioDecimals;
 }
 
 } // namespace
 
 char* formatAnyTo(char* out, const Extended& value, char32_t decimalSeparator) {
     DecimalForm form = decimalForm(value, false);
-    if (form.exponent > 18) {
+    if (form.exponent > exponentFormPower) {
         // Exponent form: too large for the fixed-point format.
         form = decimalForm(value, true);
         if (form.negative)
@@ -183,7 +171,7 @@ char* formatAnyTo(char* out, const Extended& value, char32_t decimalSeparator) {
         out = std::fill_n(out, -n, '0');
         out = std::copy(digits, digits + length, out);
     }
-    return std::fill_n(out, 19 - (out - decimals), '0');
+    return std::fill_n(out, ratioDecimals - (out - decimals), '0');
 }
 
 char* formatFloatTo(char* out, const Extended& value, char32_t decimalSeparator) {

@@ -16,53 +16,37 @@ std::vector<std::int64_t> AV;
 
 namespace {
 
-// AV[k] = AV[k-1] added `previous` times, then AV[k-2] added `beforePrevious`
-// times. threeStep marks the kind whose ratio, term column and formula reach
-// back three terms.
-struct KindRule {
-    std::string_view name;
-    int previous;
-    int beforePrevious;
-    int rowCap;
-    bool threeStep;
-};
-
-constexpr std::array<KindRule, 6> kindRules{{
-    {"phi", 1, 1, 199, false},
-    {"root2", 2, 1, 199, false},
-    {"root3", 2, 2, 199, false},
-    {"root4", 2, 0, 199, false},
-    {"root5", 1, 1, 199, true},
-    {"root6", 4, 2, 31, false},
-}};
-
-const KindRule& ruleOf(TSequenceKind kind) {
-    return kindRules.at(static_cast<std::size_t>(kind));
-}
-
 // Two's-complement wrap without signed overflow.
 std::int64_t wrappingAdd(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
 }
 
-// A row names its terms by index into AV. At most six formula pieces (root 6).
+// The most formula pieces of any kind's row (root 6's six).
+constexpr std::size_t maxFormulaPieces = [] {
+    std::size_t most = 2; // the three-step kind's
+    for (const SequenceKindFacts& facts : sequenceKinds)
+        most = std::max(most, static_cast<std::size_t>(facts.previous + facts.beforePrevious));
+    return most;
+}();
+
+// A row names its terms by index into AV.
 struct Row {
     std::size_t dividend;
     std::size_t divisor;
     std::size_t termColumn;
     bool termColumnAddsThreeBack; // the three-step kind from row 4 on
-    std::array<std::size_t, 6> formula;
+    std::array<std::size_t, maxFormulaPieces> formula;
     std::size_t pieces;
 };
 
-Row rowOf(const KindRule& rule, std::size_t k) {
+Row rowOf(const SequenceKindFacts& facts, std::size_t k) {
     Row row{};
     row.dividend = k;
     row.termColumn = k;
-    if (!rule.threeStep) {
+    if (!facts.threeStep) {
         row.divisor = k - 1;
-        const auto previous = static_cast<std::size_t>(rule.previous);
-        row.pieces = previous + static_cast<std::size_t>(rule.beforePrevious);
+        const auto previous = static_cast<std::size_t>(facts.previous);
+        row.pieces = previous + static_cast<std::size_t>(facts.beforePrevious);
         std::fill_n(row.formula.begin(), previous, k - 1);
         std::fill(row.formula.begin() + previous, row.formula.begin() + row.pieces, k - 2);
         return row;
@@ -119,11 +103,11 @@ std::optional<RunError> loadStartValues(std::string_view firstText, std::string_
 }
 
 // AV[k]: the kind's addends in their order, each addition wrapping.
-std::int64_t nextTerm(const KindRule& rule, std::size_t k) {
+std::int64_t nextTerm(const SequenceKindFacts& facts, std::size_t k) {
     std::int64_t term = 0;
-    for (int i = 0; i < rule.previous; ++i)
+    for (int i = 0; i < facts.previous; ++i)
         term = wrappingAdd(term, AV[k - 1]);
-    for (int i = 0; i < rule.beforePrevious; ++i)
+    for (int i = 0; i < facts.beforePrevious; ++i)
         term = wrappingAdd(term, AV[k - 2]);
     return term;
 }
@@ -151,16 +135,16 @@ void addCells(ResultList& list, int itm, const Row& row, const TermTexts& texts,
     } else {
         list.addCell(itm, texts[row.termColumn]);
     }
-    // Six pieces of at most 20 characters and the "+" between them; each
+    // The pieces of at most 20 characters and the "+" between them; each
     // piece's 20-byte move ends within it.
-    char formula[6 * termTextCapacity + 5];
+    char formula[maxFormulaPieces * termTextCapacity + maxFormulaPieces - 1];
     list.addCell(itm, {formula, writeFormula(formula, row, texts)});
 }
 
 } // namespace
 
 std::string_view kindName(TSequenceKind kind) {
-    return ruleOf(kind).name;
+    return kindFacts(kind).name;
 }
 
 std::optional<TSequenceKind> kindFromName(std::string_view name) {
@@ -171,7 +155,7 @@ std::optional<TSequenceKind> kindFromName(std::string_view name) {
 }
 
 int rowCap(TSequenceKind kind) {
-    return ruleOf(kind).rowCap;
+    return kindFacts(kind).rowCap;
 }
 
 void releaseTermStore() {
@@ -182,7 +166,7 @@ void releaseTermStore() {
 std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstText,
                                     std::string_view secondText, ResultList& list,
                                     char32_t decimalSeparator) {
-    const KindRule& rule = ruleOf(kind);
+    const SequenceKindFacts& facts = kindFacts(kind);
     if (std::optional<RunError> error = loadStartValues(firstText, secondText))
         return error;
 
@@ -194,11 +178,11 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
     list.clear();
     for (;;) {
         const auto k = static_cast<std::size_t>(X);
-        AV.push_back(nextTerm(rule, k));
+        AV.push_back(nextTerm(facts, k));
         ++X;
 
         const int itm = list.addRow();
-        const Row row = rowOf(rule, k);
+        const Row row = rowOf(facts, k);
         texts.write(k);
         if (AV[row.divisor] == 0) { // the division fails: divideTerms says how
             const RunErrorKind error = divideTerms(AV[row.dividend], 0).error;
@@ -207,7 +191,7 @@ std::optional<RunError> RunSequence(TSequenceKind kind, std::string_view firstTe
         }
         addCells(list, itm, row, texts, decimalSeparator);
 
-        if (X > rule.rowCap || AV[k] < 0)
+        if (X > facts.rowCap || AV[k] < 0)
             break;
     }
     list.deleteRow(list.count() - 1);

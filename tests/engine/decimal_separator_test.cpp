@@ -26,9 +26,24 @@ TEST_P(SingleCharacter, OneScalarValueOrNothing) {
     EXPECT_EQ(singleCharacter(GetParam().text), GetParam().character) << GetParam().text;
 }
 
+// The writer undoes the reader: each character comes back as its text.
+TEST_P(SingleCharacter, WrittenAsItsText) {
+    const std::optional<char32_t> character = GetParam().character;
+    if (!character)
+        return;
+    char text[8] = {};
+    const char* const end = morvane::putUtf8(text, *character);
+    EXPECT_EQ(std::string(text, static_cast<std::size_t>(end - text)), GetParam().text);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Utf8, SingleCharacter,
     testing::Values(CharacterCase{"Comma", ",", U','},
+                    CharacterCase{"LastOneByte", "\x7F", U'\x7F'},
+                    CharacterCase{"FirstTwoBytes", "\u0080", U'\u0080'},
+                    CharacterCase{"LastTwoBytes", "\u07FF", U'\u07FF'},
+                    CharacterCase{"FirstThreeBytes", "\u0800", U'\u0800'},
+                    CharacterCase{"LastThreeBytes", "\uFFFF", U'\uFFFF'},
                     CharacterCase{"ArabicDecimalSeparator", "\u066B", U'\u066B'},
                     CharacterCase{"ThaiBaht", "\u0E3F", U'\u0E3F'}, // three bytes, below U+1000
                     CharacterCase{"DecimalSeparatorKey", "\u2396", U'\u2396'},

@@ -18,12 +18,30 @@ struct WorkedRow {
     const char* formula;
 };
 
-// The rows each kind's run leaves in the list, in kind order; the last row
-// has k = count + 1.
-inline constexpr std::array<int, 6> workedRowCounts = {91, 49, 43, 62, 91, 29};
+// The rows each kind's run leaves in the list; the last row has k = count + 1.
+struct WorkedRowCount {
+    morvane::TSequenceKind kind;
+    int count;
+};
+inline constexpr std::array<WorkedRowCount, 6> workedRowCounts{{
+    {morvane::skPhi, 91},
+    {morvane::skRoot2, 49},
+    {morvane::skRoot3, 43},
+    {morvane::skRoot4, 62},
+    {morvane::skRoot5, 91},
+    {morvane::skRoot6, 29},
+}};
+// One count per kind, row i for kind i, as in the engine's table.
+static_assert(workedRowCounts.size() == morvane::sequenceKinds.size());
+static_assert([] {
+    for (std::size_t i = 0; i < workedRowCounts.size(); ++i)
+        if (workedRowCounts[i].kind != morvane::sequenceKinds[i].kind)
+            return false;
+    return true;
+}());
 
 inline int workedRowCount(morvane::TSequenceKind kind) {
-    return workedRowCounts.at(static_cast<std::size_t>(kind));
+    return workedRowCounts.at(static_cast<std::size_t>(kind)).count;
 }
 
 // For each kind the first rows, rows where its rule changes, and the last.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "morvane/ratio_text.h"
 #include "morvane/sequence.h"
 
 #include <string>
@@ -14,7 +15,7 @@ namespace morvane {
 inline constexpr int limitDecimals = 30;
 std::string_view limitText(TSequenceKind kind);
 
-// How many of the nineteen decimals of a ratio text agree, from the first on,
+// How many of the ratioDecimals decimals of a ratio text agree, from the first on,
 // with the limit's expansion: 0 when the sign or the integer part differs,
 // and for the exponent form. The separator may be any one character.
 int correctDecimals(TSequenceKind kind, std::string_view ratioText);

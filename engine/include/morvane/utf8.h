@@ -18,4 +18,8 @@ std::optional<char32_t> singleCharacter(std::string_view utf8);
 // U+FFFD, so that a text echoed back to the user is valid UTF-8.
 std::string validUtf8(std::string_view text);
 
+// Writes c, a Unicode scalar value, as UTF-8 at out, which has room for its
+// 1 to 4 bytes, and returns the end.
+char* putUtf8(char* out, char32_t c);
+
 } // namespace morvane
