@@ -6,8 +6,8 @@
 #include "chart/chart_text.h"
 #include "chart/chart_tips.h"
 #include "chart/kind_colours.h"
+#include "common/bidi_isolate.h"
 #include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

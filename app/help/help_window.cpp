@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_window.h"
 
-#include "common/qt_hebrew.h"
+#include "common/faces.h"
 #include "help/help_text.h"
 
 #include <QApplication>

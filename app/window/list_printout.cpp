@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/list_printout.h"
 
+#include "common/bidi_isolate.h"
 #include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
 #include "morvane/table_text.h"
 
 #include <QFontMetricsF>

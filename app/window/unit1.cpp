@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "window/unit1.h"
 
+#include "common/error_report.h"
+#include "common/faces.h"
 #include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
+#include "common/named.h"
 #include "common/screen_fit.h"
 #include "help/help_window.h"
 #include "morvane/decimal_separator.h"
-#include "window/error_report.h"
 #include "window/field_history.h"
 #include "window/key_filter.h"
-#include "window/named.h"
 #include "window/run_commands.h"
 
 #include <QAction>
