@@ -28,6 +28,17 @@ namespace {
 constexpr int maxDecimals = 19;
 constexpr double hitRadius = 8.0;
 constexpr int pageRows = 10; // what Page Up and Page Down move the cursor by
+// The frame around the plot, in pixels: the legend inset at each side and
+// below the top, a gap under it, the plot's margins beside and below (outside
+// its labels and axis titles), the ticks under the plot, and the vertical
+// axis title's centre from the left edge.
+constexpr double legendSideInset = 16;
+constexpr double legendTopInset = 10;
+constexpr double legendGap = 12;
+constexpr double plotSideMargin = 24;
+constexpr double plotBottomMargin = 16;
+constexpr double tickLength = 4;
+constexpr double verticalTitleCentre = 14;
 
 QString horizontalAxisTitle() {
     return QStringLiteral("שורה ברשימה");
@@ -121,12 +132,16 @@ ChartLegend ConvergenceChart::legendFor(double width) const {
 ConvergenceChart::Frame ConvergenceChart::frameFor(const QRectF& area) const {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
-    Frame frame{area, legendFor(area.width() - 32), area.topLeft() + QPointF(16, 10), {}, 10};
-    frame.plot =
-        QRectF(area.left() + 24 + 2 * line + metrics.horizontalAdvance(QStringLiteral("19")),
-               frame.legendAt.y() + frame.legend.height() + 12, 0, 0);
-    frame.plot.setRight(area.right() - 24);
-    frame.plot.setBottom(area.bottom() - 16 - 2 * line);
+    Frame frame{area,
+                legendFor(area.width() - 2 * legendSideInset),
+                area.topLeft() + QPointF(legendSideInset, legendTopInset),
+                {},
+                10};
+    frame.plot = QRectF(area.left() + plotSideMargin + 2 * line +
+                            metrics.horizontalAdvance(QStringLiteral("19")),
+                        frame.legendAt.y() + frame.legend.height() + legendGap, 0, 0);
+    frame.plot.setRight(area.right() - plotSideMargin);
+    frame.plot.setBottom(area.bottom() - plotBottomMargin - 2 * line);
     if (data_) {
         int last = 0;
         for (const ConvergenceSeries& series : data_->series)
@@ -194,9 +209,10 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
     for (int row = 0; row <= frame.lastRow; row += xStep) {
         painter.setPen(QPen(gridColour, 1.0));
         painter.drawLine(QPointF(frame.x(row), plot.top()),
-                         QPointF(frame.x(row), plot.bottom() + 4));
+                         QPointF(frame.x(row), plot.bottom() + tickLength));
         painter.setPen(colours.color(QPalette::Text));
-        drawChartText(painter, QRectF(frame.x(row) - 30, plot.bottom() + 4, 60, metrics.height()),
+        drawChartText(painter,
+                      QRectF(frame.x(row) - 30, plot.bottom() + tickLength, 60, metrics.height()),
                       Qt::AlignHCenter | Qt::AlignTop, QString::number(row));
     }
     painter.setPen(QPen(colours.color(QPalette::Text), 1.0));
@@ -204,12 +220,12 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
     // Axis titles.
-    drawChartText(
-        painter,
-        QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop, horizontalAxisTitle());
+    drawChartText(painter,
+                  QRectF(plot.left(), plot.bottom() + tickLength + metrics.height(), plot.width(),
+                         metrics.height()),
+                  Qt::AlignHCenter | Qt::AlignTop, horizontalAxisTitle());
     painter.save();
-    painter.translate(area.left() + 14, plot.center().y());
+    painter.translate(area.left() + verticalTitleCentre, plot.center().y());
     painter.rotate(-90);
     drawChartText(
         painter, QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),

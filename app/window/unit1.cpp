@@ -53,6 +53,9 @@ constexpr int bottomBarHeight = 50;
 constexpr int fieldWidth = 100;
 constexpr int fieldHeight = 23;
 constexpr int tooltipPixelHeight = 16;
+// The design's form widens itself as it is shown: the formula column gets
+// that much more room than the declared client width gives it.
+constexpr int onShowWidening = 150;
 
 } // namespace
 
@@ -118,6 +121,7 @@ void TForm1::buildTopBar() {
     Edit2->setGeometry(1 + fieldWidth, 1, fieldWidth, fieldHeight);
 
     Label1 = named(new QLabel(QStringLiteral("התחל רצף:"), Panel4), "Label1");
+    // "Lwtter" is the design's own spelling of the face: keep it as it is.
     Label1->setFont(faceFont(QStringLiteral("EFT_NewLwtter Heavy"), 19));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     Label1->setGeometry(1 + 2 * fieldWidth, 1, Label1->sizeHint().width(), fieldHeight);
@@ -243,7 +247,7 @@ void TForm1::SpeedButton5Click(QObject*) {
 void TForm1::FormShow(QObject*) {
     // Applied to the window that is about to be shown maximized: the wider
     // size and the position are what it restores to.
-    resize(width() + 150, height());
+    resize(width() + onShowWidening, height());
     move(1, 1);
     frameToPlace_ = true;
     shownSize_ = size();
@@ -276,7 +280,7 @@ void TForm1::showEvent(QShowEvent* event) {
         // the declared size stands wherever it fits.
         const QSize room = screenRoom(*this);
         if (width() > room.width() || height() > room.height()) {
-            resize(size().boundedTo(room * 0.9));
+            resize(size().boundedTo(nineTenths(room)));
             shownSize_ = size();
         }
     }
