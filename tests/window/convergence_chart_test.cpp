@@ -3,9 +3,9 @@
 // the keyboard's cursor and what a screen reader reads, saving as PNG and SVG
 // and a failed save.
 #include "chart/convergence_window.h"
+#include "common/bidi_isolate.h"
 #include "common/file_write.h"
 #include "common/kind_captions.h"
-#include "common/bidi_isolate.h"
 #include "failing_save.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
