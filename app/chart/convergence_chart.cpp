@@ -5,9 +5,9 @@
 #include "chart/chart_legend.h"
 #include "chart/chart_text.h"
 #include "chart/chart_tips.h"
-#include "chart/kind_colours.h"
+#include "chart/kind_pen.h"
 #include "common/bidi_isolate.h"
-#include "common/kind_captions.h"
+#include "common/kind_presentation.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -95,13 +95,13 @@ void ConvergenceChart::setData(std::optional<ChartData> data) {
     cursor_ = -1;
     ++generation_;
     if (data_) {
-        for (const KindCaption& item : kindsInMenuOrder) {
-            if (item.kind == data_->current)
+        for (const TSequenceKind kind : kindsInMenuOrder) {
+            if (kind == data_->current)
                 cursor_ = int(marks_.size());
-            const int points = int(data_->series.at(std::size_t(item.kind)).points.size());
+            const int points = int(data_->series.at(std::size_t(kind)).points.size());
             for (int point = 0; point < points; ++point)
-                marks_.push_back({item.kind, point});
-            marks_.push_back({item.kind, -1});
+                marks_.push_back({kind, point});
+            marks_.push_back({kind, -1});
         }
     }
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
@@ -409,12 +409,12 @@ QString ConvergenceChart::summary() const {
     // The header says what the vertical axis counts.
     lines << QStringLiteral("ציר אופקי: %1.").arg(horizontalAxisTitle());
     if (data_)
-        for (const KindCaption& item : kindsInMenuOrder) {
-            const ConvergenceSeries& series = data_->series.at(std::size_t(item.kind));
-            const QString caption = kindCaption(item.kind);
+        for (const TSequenceKind kind : kindsInMenuOrder) {
+            const ConvergenceSeries& series = data_->series.at(std::size_t(kind));
+            const QString caption = kindCaption(kind);
             QString line =
-                caption + QStringLiteral(": ") + QString::fromUtf16(kindLine(item.kind).name) +
-                (item.kind == data_->current ? QStringLiteral(" מודגש, הרצף שברשימה") : QString()) +
+                caption + QStringLiteral(": ") + QString::fromUtf16(presentationOf(kind).lineName) +
+                (kind == data_->current ? QStringLiteral(" מודגש, הרצף שברשימה") : QString()) +
                 QStringLiteral(", %1 נקודות. ").arg(series.points.size());
             // The end's tooltip without its caption: where and why it ends.
             line += endTip(caption, series).section(QLatin1Char('\n'), 1);

@@ -2,7 +2,7 @@
 #include "help/help_text.h"
 
 #include "common/bidi_isolate.h"
-#include "common/kind_captions.h"
+#include "common/kind_presentation.h"
 #include "morvane/convergence.h"
 #include "morvane/decimal_separator.h"
 #include "morvane/row_list.h"

@@ -2,7 +2,7 @@
 #include "window/list_printout.h"
 
 #include "common/bidi_isolate.h"
-#include "common/kind_captions.h"
+#include "common/kind_presentation.h"
 #include "morvane/table_text.h"
 
 #include <QFontMetricsF>

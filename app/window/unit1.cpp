@@ -3,7 +3,7 @@
 
 #include "common/error_report.h"
 #include "common/faces.h"
-#include "common/kind_captions.h"
+#include "common/kind_presentation.h"
 #include "common/named.h"
 #include "common/screen_fit.h"
 #include "help/help_window.h"
@@ -149,8 +149,8 @@ void TForm1::buildBottomBar() {
         button->hide();
         return button;
     };
-    for (const KindCaption& kind : kindsInMenuOrder) {
-        const RunCommand& command = runCommand(kind.kind);
+    for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
+        const RunCommand& command = runCommand(kind);
         QToolButton* button =
             makeButton(command.buttonName, QString::fromUtf16(command.buttonCaption));
         this->*command.button = button;
@@ -165,9 +165,9 @@ void TForm1::buildMenu() {
     N2 = named(N1->addAction(QStringLiteral("נקה תוצאות")), "N2");
     N3 = named(MainMenu1->addMenu(QStringLiteral("מצע איברים")), "N3");
     bind(N2, &TForm1::N2Click);
-    for (const KindCaption& kind : kindsInMenuOrder) {
-        const RunCommand& command = runCommand(kind.kind);
-        QAction* item = named(N3->addAction(QString::fromUtf16(kind.caption)), command.itemName);
+    for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
+        const RunCommand& command = runCommand(kind);
+        QAction* item = named(N3->addAction(kindCaption(kind)), command.itemName);
         this->*command.item = item;
         bind(item, command.handler);
     }
