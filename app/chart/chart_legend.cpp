@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chart/chart_legend.h"
 
-#include "chart/kind_colours.h"
-#include "common/kind_captions.h"
+#include "chart/kind_pen.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -34,9 +33,9 @@ ChartLegend::ChartLegend(const QStringList& header, std::optional<TSequenceKind>
     const double top = headerHeight_ + legendGap;
     double right = width_;
     int line = 0;
-    for (const KindCaption& item : kindsInMenuOrder) {
-        const QString caption = QString::fromUtf16(item.caption);
-        const QFontMetricsF metrics(current_ == item.kind ? boldFont_ : font_);
+    for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
+        const QString caption = kindCaption(kind);
+        const QFontMetricsF metrics(current_ == kind ? boldFont_ : font_);
         const double entryWidth = sampleLength + sampleGap + metrics.horizontalAdvance(caption);
         // An entry that does not fit starts a line of its own.
         if (right < entryWidth && right < width_) {
@@ -44,7 +43,7 @@ ChartLegend::ChartLegend(const QStringList& header, std::optional<TSequenceKind>
             ++line;
         }
         entries_.push_back(
-            {item.kind, caption,
+            {kind, caption,
              QRectF(right - entryWidth, top + line * lineHeight, entryWidth, lineHeight)});
         right -= entryWidth + entryGap;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chart/chart_tips.h"
 
-#include "common/qt_hebrew.h"
+#include "common/bidi_isolate.h"
 
 using morvane::SeriesEnd;
 

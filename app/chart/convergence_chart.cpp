@@ -5,9 +5,9 @@
 #include "chart/chart_legend.h"
 #include "chart/chart_text.h"
 #include "chart/chart_tips.h"
-#include "chart/kind_colours.h"
-#include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
+#include "chart/kind_pen.h"
+#include "common/bidi_isolate.h"
+#include "common/kind_presentation.h"
 
 #include <QAccessible>
 #include <QHelpEvent>
@@ -28,6 +28,17 @@ namespace {
 constexpr int maxDecimals = morvane::ratioDecimals;
 constexpr double hitRadius = 8.0;
 constexpr int pageRows = 10; // what Page Up and Page Down move the cursor by
+// The frame around the plot, in pixels: the legend inset at each side and
+// below the top, a gap under it, the plot's margins beside and below (outside
+// its labels and axis titles), the ticks under the plot, and the vertical
+// axis title's centre from the left edge.
+constexpr double legendSideInset = 16;
+constexpr double legendTopInset = 10;
+constexpr double legendGap = 12;
+constexpr double plotSideMargin = 24;
+constexpr double plotBottomMargin = 16;
+constexpr double tickLength = 4;
+constexpr double verticalTitleCentre = 14;
 
 QString horizontalAxisTitle() {
     return QStringLiteral("שורה ברשימה");
@@ -84,13 +95,13 @@ void ConvergenceChart::setData(std::optional<ChartData> data) {
     cursor_ = -1;
     ++generation_;
     if (data_) {
-        for (const KindCaption& item : kindsInMenuOrder) {
-            if (item.kind == data_->current)
+        for (const TSequenceKind kind : kindsInMenuOrder) {
+            if (kind == data_->current)
                 cursor_ = int(marks_.size());
-            const int points = int(data_->series.at(std::size_t(item.kind)).points.size());
+            const int points = int(data_->series.at(std::size_t(kind)).points.size());
             for (int point = 0; point < points; ++point)
-                marks_.push_back({item.kind, point});
-            marks_.push_back({item.kind, -1});
+                marks_.push_back({kind, point});
+            marks_.push_back({kind, -1});
         }
     }
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
@@ -121,12 +132,16 @@ ChartLegend ConvergenceChart::legendFor(double width) const {
 ConvergenceChart::Frame ConvergenceChart::frameFor(const QRectF& area) const {
     const QFontMetricsF metrics(font());
     const double line = metrics.height();
-    Frame frame{area, legendFor(area.width() - 32), area.topLeft() + QPointF(16, 10), {}, 10};
-    frame.plot = QRectF(area.left() + 24 + 2 * line +
+    Frame frame{area,
+                legendFor(area.width() - 2 * legendSideInset),
+                area.topLeft() + QPointF(legendSideInset, legendTopInset),
+                {},
+                10};
+    frame.plot = QRectF(area.left() + plotSideMargin + 2 * line +
                             metrics.horizontalAdvance(QString::number(maxDecimals)),
-                        frame.legendAt.y() + frame.legend.height() + 12, 0, 0);
-    frame.plot.setRight(area.right() - 24);
-    frame.plot.setBottom(area.bottom() - 16 - 2 * line);
+                        frame.legendAt.y() + frame.legend.height() + legendGap, 0, 0);
+    frame.plot.setRight(area.right() - plotSideMargin);
+    frame.plot.setBottom(area.bottom() - plotBottomMargin - 2 * line);
     if (data_) {
         int last = 0;
         for (const ConvergenceSeries& series : data_->series)
@@ -194,9 +209,10 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
     for (int row = 0; row <= frame.lastRow; row += xStep) {
         painter.setPen(QPen(gridColour, 1.0));
         painter.drawLine(QPointF(frame.x(row), plot.top()),
-                         QPointF(frame.x(row), plot.bottom() + 4));
+                         QPointF(frame.x(row), plot.bottom() + tickLength));
         painter.setPen(colours.color(QPalette::Text));
-        drawChartText(painter, QRectF(frame.x(row) - 30, plot.bottom() + 4, 60, metrics.height()),
+        drawChartText(painter,
+                      QRectF(frame.x(row) - 30, plot.bottom() + tickLength, 60, metrics.height()),
                       Qt::AlignHCenter | Qt::AlignTop, QString::number(row));
     }
     painter.setPen(QPen(colours.color(QPalette::Text), 1.0));
@@ -204,12 +220,12 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
     // Axis titles.
-    drawChartText(
-        painter,
-        QRectF(plot.left(), plot.bottom() + 4 + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignHCenter | Qt::AlignTop, horizontalAxisTitle());
+    drawChartText(painter,
+                  QRectF(plot.left(), plot.bottom() + tickLength + metrics.height(), plot.width(),
+                         metrics.height()),
+                  Qt::AlignHCenter | Qt::AlignTop, horizontalAxisTitle());
     painter.save();
-    painter.translate(area.left() + 14, plot.center().y());
+    painter.translate(area.left() + verticalTitleCentre, plot.center().y());
     painter.rotate(-90);
     drawChartText(
         painter, QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
@@ -393,12 +409,12 @@ QString ConvergenceChart::summary() const {
     // The header says what the vertical axis counts.
     lines << QStringLiteral("ציר אופקי: %1.").arg(horizontalAxisTitle());
     if (data_)
-        for (const KindCaption& item : kindsInMenuOrder) {
-            const ConvergenceSeries& series = data_->series.at(std::size_t(item.kind));
-            const QString caption = kindCaption(item.kind);
+        for (const TSequenceKind kind : kindsInMenuOrder) {
+            const ConvergenceSeries& series = data_->series.at(std::size_t(kind));
+            const QString caption = kindCaption(kind);
             QString line =
-                caption + QStringLiteral(": ") + QString::fromUtf16(kindLine(item.kind).name) +
-                (item.kind == data_->current ? QStringLiteral(" מודגש, הרצף שברשימה") : QString()) +
+                caption + QStringLiteral(": ") + QString::fromUtf16(presentationOf(kind).lineName) +
+                (kind == data_->current ? QStringLiteral(" מודגש, הרצף שברשימה") : QString()) +
                 QStringLiteral(", %1 נקודות. ").arg(series.points.size());
             // The end's tooltip without its caption: where and why it ends.
             line += endTip(caption, series).section(QLatin1Char('\n'), 1);

@@ -2,9 +2,9 @@
 #include "chart/convergence_window.h"
 
 #include "chart/svg_writer.h"
-#include "common/file_save.h"
+#include "common/failure_box.h"
+#include "common/file_write.h"
 #include "common/print_job.h"
-#include "common/qt_hebrew.h"
 #include "common/save_dialog.h"
 #include "common/screen_fit.h"
 #include "common/suggested_name.h"

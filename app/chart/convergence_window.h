@@ -28,7 +28,7 @@ class ConvergenceWindow : public QWidget {
     void follow(const std::optional<ListedRun>& run);
 
     void copyImage() const;
-    // Write the chart all or nothing (common/file_save); the reason when
+    // Write the chart all or nothing (common/file_write); the reason when
     // that failed.
     std::optional<QString> savePng(const QString& path) const;
     std::optional<QString> saveSvg(const QString& path) const;

@@ -1,38 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The module that carries QtSvg; see svg_writer.h.
 #include "chart/svg_writer.h"
 
-#include <QBuffer>
-#include <QPainter>
-#include <QSvgGenerator>
+#include "common/app_module.h"
 
-#include <type_traits>
-
-// C linkage only fixes the symbol's name: the program and the module are built
-// together, by one compiler. NOLINTNEXTLINE(clang-diagnostic-return-type-c-linkage)
-extern "C" Q_DECL_EXPORT QByteArray morvaneRenderSvg(const QSize& size, const QString& title,
-                                                     const QString& description,
-                                                     const SvgPainting& paint) {
-    QBuffer buffer;
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    // The document's size is written in millimetres from this resolution:
-    // at 96 dots per inch, a CSS pixel's, a browser shows the chart at the
-    // window's size (Qt's default of 72 made it a third larger).
-    generator.setResolution(96);
-    generator.setTitle(title);
-    generator.setDescription(description);
-    QPainter painter;
-    // An empty document tells the loader that the SVG could not be drawn.
-    if (!painter.begin(&generator))
-        return {};
-    paint(painter);
-    if (!painter.end())
-        return {};
-    return buffer.data();
+std::variant<QByteArray, QString> renderSvg(const QSize& size, const QString& title,
+                                            const QString& description, const SvgPainting& paint) {
+    const std::variant<QFunctionPointer, QString> entry =
+        moduleFunction("morvane_svg", renderSvgSymbol);
+    if (const QString* failure = std::get_if<QString>(&entry))
+        return *failure;
+    const auto render = reinterpret_cast<RenderSvgFunction>(std::get<QFunctionPointer>(entry));
+    QByteArray document = render(size, title, description, paint);
+    if (document.isEmpty())
+        return QStringLiteral("לא ניתן היה לצייר את הגרף כ־SVG");
+    return document;
 }
-
-// Compile-time check that the entry point has the type the loader expects.
-static_assert(std::is_same_v<decltype(&morvaneRenderSvg), RenderSvgFunction>);

@@ -11,7 +11,8 @@
 class QPainter;
 
 // SVG is written by QtSvg's QSvgGenerator in a module of its own, loaded on
-// the first SVG save, so that starting the program does not map QtSvg.
+// the first SVG save, so that starting the program does not map QtSvg:
+// svg_writer_module.cpp is the module, svg_writer.cpp loads it.
 using SvgPainting = std::function<void(QPainter&)>;
 
 // The SVG document of what paint draws on an area of that size, with its

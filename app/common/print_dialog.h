@@ -8,12 +8,14 @@
 #include <QString>
 
 #include <algorithm>
+#include <variant>
 
 class QWidget;
 
 // Qt's print dialog in a module of its own (common/app_module.h), loaded on
 // the first printout, so that starting the program does not map
-// QtPrintSupport. common/print_job is its one user.
+// QtPrintSupport: print_dialog_module.cpp is the module, print_dialog.cpp
+// loads it. common/print_job is its one user.
 
 // The page a printout is painted on: layout's paper and orientation, its
 // margins no narrower than 10 mm. A printer's own least margins (often 3 to
@@ -50,3 +52,7 @@ struct PrintOutcome {
 using RunPrintDialogFunction = PrintOutcome (*)(QWidget* owner, const PrintRequest& request,
                                                 const PagePainter& paint);
 inline constexpr char runPrintDialogSymbol[] = "morvaneRunPrintDialog";
+
+// The module's entry point, loaded on the first call, or the reason why the
+// module could not be loaded.
+std::variant<RunPrintDialogFunction, QString> loadPrintDialog();

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "common/print_job.h"
 
-#include "common/app_module.h"
 #include "common/app_title.h"
-#include "common/file_save.h"
+#include "common/bidi_isolate.h"
+#include "common/failure_box.h"
+#include "common/file_write.h"
 #include "common/print_dialog.h"
-#include "common/qt_hebrew.h"
 #include "common/save_dialog.h"
 
 #include <QBuffer>
@@ -48,8 +48,7 @@ bool printDocument(QWidget* owner, const QString& shownTitle, const QString& bas
         QStringLiteral("[\u200E\u200F\u202A-\u202E\u2066-\u2069]"));
     const QString title = QString(shownTitle).remove(marks);
     const QString offered = QDir(saveFolder()).filePath(baseName + QStringLiteral(".pdf"));
-    const std::variant<QFunctionPointer, QString> entry =
-        moduleFunction("morvane_print", runPrintDialogSymbol);
+    const std::variant<RunPrintDialogFunction, QString> entry = loadPrintDialog();
     if (const QString* failure = std::get_if<QString>(&entry)) {
         failureBox(owner,
                    QStringLiteral(u"לא ניתן להדפיס.\n\u200F\u2068") + *failure + QChar(0x2069))
@@ -57,7 +56,7 @@ bool printDocument(QWidget* owner, const QString& shownTitle, const QString& bas
         return false;
     }
     keepDialogStateForThisRun();
-    const auto run = reinterpret_cast<RunPrintDialogFunction>(std::get<QFunctionPointer>(entry));
+    const RunPrintDialogFunction run = std::get<RunPrintDialogFunction>(entry);
     const PrintOutcome outcome = run(owner, {title, orientation, offered}, paint);
     switch (outcome.choice) {
     case PrintOutcome::Cancelled:

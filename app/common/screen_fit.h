@@ -10,6 +10,13 @@ class QWidget;
 // opens on, frame included: the screen's available area (without a
 // desktop's panels) bounds it.
 
+// Nine tenths of room, what a window that would not fit its screen takes
+// (the main window) or takes at most (the help window): the rest leaves room
+// for whatever frame the window manager puts around it.
+inline QSize nineTenths(const QSize& room) {
+    return {room.width() * 9 / 10, room.height() * 9 / 10};
+}
+
 // The most a top-level window's client area may measure on its screen: the
 // available area less the frame the window manager puts around it. Before
 // the window is framed, the frame of framedLike (a framed window of the

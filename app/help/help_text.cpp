@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_text.h"
 
-#include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
+#include "common/bidi_isolate.h"
+#include "common/kind_presentation.h"
 #include "morvane/convergence.h"
 #include "morvane/decimal_separator.h"
 #include "morvane/row_list.h"

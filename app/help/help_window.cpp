@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_window.h"
 
-#include "common/qt_hebrew.h"
+#include "common/faces.h"
+#include "common/screen_fit.h"
 #include "help/help_text.h"
 
 #include <QApplication>
@@ -125,7 +126,8 @@ void HelpWindow::fitToScreen() {
                           browser_->verticalScrollBar()->sizeHint().width() + margins.left() +
                           margins.right();
     const QRect area = parentWidget()->screen()->availableGeometry();
-    const QSize size(qMin(textWidth, area.width() * 9 / 10), area.height() * 9 / 10);
+    const QSize most = nineTenths(area.size());
+    const QSize size(qMin(textWidth, most.width()), most.height());
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, area));
 }
 

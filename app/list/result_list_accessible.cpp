@@ -14,11 +14,16 @@
 
 namespace {
 
-constexpr int accessibleColumns = ResultListView::FormulaColumn;
+constexpr int accessibleColumns = ResultListView::accessibleColumns;
 
 // The list's column for an accessible column (0 to 2).
 int viewColumn(int accessibleColumn) {
     return accessibleColumn + ResultListView::RatioColumn;
+}
+
+// The child of a cell in an accessible column (a header at row -1).
+int cellChild(int row, int accessibleColumn) {
+    return ResultListView::accessibleChild(row, viewColumn(accessibleColumn));
 }
 
 // A column header (row -1) or a cell of the list, as assistive tools see it,
@@ -127,14 +132,15 @@ class ResultListAccessible : public QAccessibleWidget, public QAccessibleTableIn
         return QAccessibleWidget::interface_cast(t);
     }
 
-    int childCount() const override { return (rowCount() + 1) * accessibleColumns; }
+    // The first child past the last row: the headers and every row.
+    int childCount() const override { return cellChild(rowCount(), 0); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
         if (const auto known = cells_.constFind(index); known != cells_.constEnd())
             return QAccessible::accessibleInterface(*known);
-        auto* cell = new ResultCellAccessible(list(), index / accessibleColumns - 1,
-                                              index % accessibleColumns);
+        const auto [row, column] = ResultListView::accessibleCell(index);
+        auto* cell = new ResultCellAccessible(list(), row, column - ResultListView::RatioColumn);
         cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
         return cell;
     }
@@ -143,7 +149,7 @@ class ResultListAccessible : public QAccessibleWidget, public QAccessibleTableIn
             child ? const_cast<QAccessibleInterface*>(child)->tableCellInterface() : nullptr;
         if (!cell || child->parent() != this)
             return -1;
-        return (cell->rowIndex() + 1) * accessibleColumns + cell->columnIndex();
+        return cellChild(cell->rowIndex(), cell->columnIndex());
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QPoint global(x, y);
@@ -164,7 +170,7 @@ class ResultListAccessible : public QAccessibleWidget, public QAccessibleTableIn
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= rowCount() || column < 0 || column >= accessibleColumns)
             return nullptr;
-        return child((row + 1) * accessibleColumns + column);
+        return child(cellChild(row, column));
     }
     QString columnDescription(int column) const override {
         return column >= 0 && column < accessibleColumns
@@ -232,8 +238,4 @@ QAccessibleInterface* resultListAccessible(const QString& className, QObject* ob
     if (className == QLatin1String(ResultListView::staticMetaObject.className()))
         return new ResultListAccessible(static_cast<ResultListView*>(object));
     return nullptr;
-}
-
-int ResultListView::accessibleChild(int row, int column) {
-    return (row + 1) * accessibleColumns + std::max(column - int(RatioColumn), 0);
 }

@@ -5,6 +5,7 @@
 
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -85,10 +86,22 @@ class ResultListView : public QTreeWidget {
     // Closes the update bracket: lays out and redraws the list once.
     void endUpdates();
 
-    // The cell of a row as assistive tools number the list's children: the
-    // three column headers, then three cells a row. The caption column, empty
-    // and of no width, is left out (its cells stand for the row's ratio cell).
-    static int accessibleChild(int row, int column);
+    // How assistive tools number the list's children: the three column
+    // headers (row -1), then three cells a row, ratio, term and formula. The
+    // caption column, empty and of no width, is left out (its cells stand for
+    // the row's ratio cell). The child of a row's cell in a column of the view:
+    static constexpr int accessibleColumns = FormulaColumn - RatioColumn + 1;
+    static constexpr int accessibleChild(int row, int column) {
+        return (row + 1) * accessibleColumns + std::max(column - int(RatioColumn), 0);
+    }
+    // ...and back: the row (-1 for a header) and view column of a child.
+    struct AccessibleCell {
+        int row;
+        int column;
+    };
+    static constexpr AccessibleCell accessibleCell(int child) {
+        return {child / accessibleColumns - 1, child % accessibleColumns + int(RatioColumn)};
+    }
 
   signals:
     // The update bracket closed: the rows may have changed.

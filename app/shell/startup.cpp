@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "shell/startup.h"
 
-#include "common/qt_hebrew.h"
+#include "common/error_report.h"
 #include "common/screen_fit.h"
+#include "common/translation.h"
 #include "morvane/sequence.h"
 #include "morvane/version.h"
 #include "shell/startup_error.h"
-#include "window/error_report.h"
 #include "window/unit1.h"
 
 #include <QApplication>

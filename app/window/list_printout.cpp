@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/list_printout.h"
 
-#include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
+#include "common/bidi_isolate.h"
+#include "common/kind_presentation.h"
 #include "morvane/table_text.h"
 
 #include <QFontMetricsF>
@@ -18,6 +18,19 @@ namespace {
 constexpr qreal bodyPoints = 10;
 constexpr qreal titlePoints = 13;
 constexpr qreal footPoints = 9;
+// The page's measures, in parts of what they follow: a sixth of a line above
+// and below a row's lines, two average characters between columns, at least
+// a quarter of the page for the formulas however wide the numbers are, the
+// captions 1.6 title lines down (the title in the first 0.7 of that, the rest
+// its gap), a sixteenth of a line for the rule under them, and every other
+// row shaded light grey.
+constexpr qreal linePartsPerRowPadding = 6;
+constexpr qreal charactersPerGap = 2;
+constexpr qreal pagePartsPerLeastFormula = 4;
+constexpr qreal titleLinesToCaptions = 1.6;
+constexpr qreal titleShareOfCaptionsTop = 0.7;
+constexpr qreal linePartsPerRule = 16;
+constexpr QRgb shadedRow = qRgb(0xee, 0xee, 0xee);
 
 QFont sized(QFont font, qreal points, bool bold = false) {
     font.setPointSizeF(points);
@@ -83,8 +96,8 @@ ListPrintout::Layout ListPrintout::layOut(QPaintDevice& device) const {
     const QFontMetricsF body(layout.body, &device);
     const QFontMetricsF caption(layout.caption, &device);
     layout.line = body.height();
-    layout.rowPadding = body.height() / 6;
-    const qreal gap = body.averageCharWidth() * 2;
+    layout.rowPadding = body.height() / linePartsPerRowPadding;
+    const qreal gap = body.averageCharWidth() * charactersPerGap;
 
     // The ratio and term columns as wide as their widest text; the formula
     // takes the rest. Left to right as in the window: the ratio, the term,
@@ -98,7 +111,8 @@ ListPrintout::Layout ListPrintout::layOut(QPaintDevice& device) const {
     for (const Row& row : rows_)
         for (size_t column = 0; column < 2; ++column)
             widths[column] = std::max(widths[column], body.horizontalAdvance(row[column]));
-    widths[2] = std::max(layout.width - widths[0] - widths[1] - 2 * gap, layout.width / 4);
+    widths[2] = std::max(layout.width - widths[0] - widths[1] - 2 * gap,
+                         layout.width / pagePartsPerLeastFormula);
     layout.columns[0] = {0, widths[0]};
     layout.columns[1] = {widths[0] + gap, widths[1]};
     layout.columns[2] = {layout.columns[1].first + widths[1] + gap, widths[2]};
@@ -107,7 +121,7 @@ ListPrintout::Layout ListPrintout::layOut(QPaintDevice& device) const {
 
     const QFontMetricsF heading(layout.heading, &device);
     const QFontMetricsF foot(layout.foot, &device);
-    layout.captionsTop = heading.height() * 1.6;
+    layout.captionsTop = heading.height() * titleLinesToCaptions;
     layout.rowsTop = layout.captionsTop + caption.height() + layout.rowPadding * 2;
     layout.footTop = layout.height - foot.height();
     const qreal rowsBottom = layout.footTop - foot.height();
@@ -147,7 +161,8 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
 
     painter.setPen(Qt::black);
     painter.setFont(layout.heading);
-    painter.drawText(QRectF(0, 0, layout.width, layout.captionsTop * 0.7), title_, hebrew);
+    painter.drawText(QRectF(0, 0, layout.width, layout.captionsTop * titleShareOfCaptionsTop),
+                     title_, hebrew);
 
     painter.setFont(layout.caption);
     const qreal captionHeight = layout.rowsTop - layout.captionsTop - layout.rowPadding;
@@ -156,7 +171,7 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
         painter.drawText(cell(column, layout.captionsTop, captionHeight),
                          QString::fromUtf8(name.data(), qsizetype(name.size())), hebrew);
     }
-    painter.setPen(QPen(Qt::black, layout.line / 16));
+    painter.setPen(QPen(Qt::black, layout.line / linePartsPerRule));
     painter.drawLine(QPointF(0, layout.rowsTop - layout.rowPadding),
                      QPointF(layout.width, layout.rowsTop - layout.rowPadding));
 
@@ -167,7 +182,7 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
         const qreal height = layout.rowHeight(row);
         // Every other row shaded, so that a wrapped formula is read with its row.
         if ((row - first) % 2 == 1)
-            painter.fillRect(QRectF(0, y, layout.width, height), QColor(0xee, 0xee, 0xee));
+            painter.fillRect(QRectF(0, y, layout.width, height), QColor(shadedRow));
         painter.setPen(Qt::black);
         const Row& texts = rows_[size_t(row)];
         for (int column = 0; column < 2; ++column)

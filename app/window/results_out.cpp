@@ -2,13 +2,14 @@
 // The results out of the window: the list's context menu, copy, the CSV, the
 // printout and the convergence chart.
 #include "chart/convergence_window.h"
-#include "common/file_save.h"
+#include "common/failure_box.h"
+#include "common/file_write.h"
+#include "common/named.h"
 #include "common/print_job.h"
 #include "common/save_dialog.h"
 #include "common/suggested_name.h"
 #include "morvane/table_text.h"
 #include "window/list_printout.h"
-#include "window/named.h"
 #include "window/unit1.h"
 
 #include <QAction>
@@ -117,7 +118,7 @@ QString TForm1::suggestedCsvName() const {
 bool TForm1::saveCsvTo(const QString& fileName) {
     const std::string text =
         morvane::tableText(FLV->rowCells(ResultListView::Rows::All), morvane::TableFormat::Csv);
-    return saveFile(this, fileName, QByteArray::fromStdString(text));
+    return reportedSave(this, fileName, writeFile(fileName, QByteArray::fromStdString(text)));
 }
 
 void TForm1::saveCsvAs() {

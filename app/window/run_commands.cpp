@@ -8,8 +8,11 @@
 
 namespace {
 
+// One command a kind, in the kind enum's order.
 // clang-format off
 constexpr RunCommand runCommands[] = {
+    {morvane::skPhi,   &TForm1::SpeedButton1Click, &TForm1::N4,  "N4",
+     &TForm1::SpeedButton1, "SpeedButton1", u"מצע איברים (פיבונצ'י - פי)"},
     {morvane::skRoot2, &TForm1::SpeedButton2Click, &TForm1::N21, "N21",
      &TForm1::SpeedButton2, "SpeedButton2", u"מצע איברים (פל :שורש 2)"},
     {morvane::skRoot3, &TForm1::SpeedButton3Click, &TForm1::N31, "N31",
@@ -20,10 +23,18 @@ constexpr RunCommand runCommands[] = {
      &TForm1::SpeedButton6, "SpeedButton6", u"מצע איברים (שורש 5)"},
     {morvane::skRoot6, &TForm1::SpeedButton4Click, &TForm1::N61, "N61",
      &TForm1::SpeedButton4, "SpeedButton4", u"מצע איברים (שורש 6)"},
-    {morvane::skPhi,   &TForm1::SpeedButton1Click, &TForm1::N4,  "N4",
-     &TForm1::SpeedButton1, "SpeedButton1", u"מצע איברים (פיבונצ'י - פי)"},
 };
 // clang-format on
+
+constexpr bool commandsInKindOrder() {
+    if (std::size(runCommands) != std::size(morvane::allSequenceKinds))
+        return false;
+    for (std::size_t i = 0; i < std::size(runCommands); ++i)
+        if (runCommands[i].kind != morvane::allSequenceKinds[i])
+            return false;
+    return true;
+}
+static_assert(commandsInKindOrder(), "one command a kind, in the kind enum's order");
 
 template <typename Match> const RunCommand& find(Match match) {
     const auto* command = std::find_if(std::begin(runCommands), std::end(runCommands), match);
@@ -34,7 +45,7 @@ template <typename Match> const RunCommand& find(Match match) {
 } // namespace
 
 const RunCommand& runCommand(morvane::TSequenceKind kind) {
-    return find([kind](const RunCommand& c) { return c.kind == kind; });
+    return runCommands[std::size_t(kind)];
 }
 
 morvane::TSequenceKind kindOf(void (TForm1::*handler)(QObject*)) {

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "window/unit1.h"
 
-#include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
+#include "common/error_report.h"
+#include "common/faces.h"
+#include "common/kind_presentation.h"
+#include "common/named.h"
 #include "common/screen_fit.h"
 #include "help/help_window.h"
 #include "morvane/decimal_separator.h"
-#include "window/error_report.h"
 #include "window/field_history.h"
 #include "window/key_filter.h"
-#include "window/named.h"
 #include "window/run_commands.h"
 
 #include <QAction>
@@ -53,6 +53,9 @@ constexpr int bottomBarHeight = 50;
 constexpr int fieldWidth = 100;
 constexpr int fieldHeight = 23;
 constexpr int tooltipPixelHeight = 16;
+// The design's form widens itself as it is shown: the formula column gets
+// that much more room than the declared client width gives it.
+constexpr int onShowWidening = 150;
 
 } // namespace
 
@@ -118,6 +121,7 @@ void TForm1::buildTopBar() {
     Edit2->setGeometry(1 + fieldWidth, 1, fieldWidth, fieldHeight);
 
     Label1 = named(new QLabel(QStringLiteral("התחל רצף:"), Panel4), "Label1");
+    // "Lwtter" is the design's own spelling of the face: keep it as it is.
     Label1->setFont(faceFont(QStringLiteral("EFT_NewLwtter Heavy"), 19));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     Label1->setGeometry(1 + 2 * fieldWidth, 1, Label1->sizeHint().width(), fieldHeight);
@@ -145,8 +149,8 @@ void TForm1::buildBottomBar() {
         button->hide();
         return button;
     };
-    for (const KindCaption& kind : kindsInMenuOrder) {
-        const RunCommand& command = runCommand(kind.kind);
+    for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
+        const RunCommand& command = runCommand(kind);
         QToolButton* button =
             makeButton(command.buttonName, QString::fromUtf16(command.buttonCaption));
         this->*command.button = button;
@@ -161,9 +165,9 @@ void TForm1::buildMenu() {
     N2 = named(N1->addAction(QStringLiteral("נקה תוצאות")), "N2");
     N3 = named(MainMenu1->addMenu(QStringLiteral("מצע איברים")), "N3");
     bind(N2, &TForm1::N2Click);
-    for (const KindCaption& kind : kindsInMenuOrder) {
-        const RunCommand& command = runCommand(kind.kind);
-        QAction* item = named(N3->addAction(QString::fromUtf16(kind.caption)), command.itemName);
+    for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
+        const RunCommand& command = runCommand(kind);
+        QAction* item = named(N3->addAction(kindCaption(kind)), command.itemName);
         this->*command.item = item;
         bind(item, command.handler);
     }
@@ -243,7 +247,7 @@ void TForm1::SpeedButton5Click(QObject*) {
 void TForm1::FormShow(QObject*) {
     // Applied to the window that is about to be shown maximized: the wider
     // size and the position are what it restores to.
-    resize(width() + 150, height());
+    resize(width() + onShowWidening, height());
     move(1, 1);
     frameToPlace_ = true;
     shownSize_ = size();
@@ -276,7 +280,7 @@ void TForm1::showEvent(QShowEvent* event) {
         // the declared size stands wherever it fits.
         const QSize room = screenRoom(*this);
         if (width() > room.width() || height() > room.height()) {
-            resize(size().boundedTo(room * 0.9));
+            resize(size().boundedTo(nineTenths(room)));
             shownSize_ = size();
         }
     }

@@ -129,7 +129,7 @@ class TForm1 : public QMainWindow {
     void placeFrameOnFirstRestore();
 
     // The results out of the window (window/results_out.cpp): the list's
-    // context menu, copy, CSV and the chart.
+    // context menu, copy, CSV, the printout and the chart.
     void buildConvergenceChartAction();
     void openConvergenceChart();
     void buildListMenu();

@@ -4,10 +4,10 @@
 // every action the list must hold exactly the rows the engine gives for the same
 // texts and separator, the update bracket must be closed, and the heap must not
 // grow from the first thousand actions to the last.
+#include "common/error_report.h"
 #include "morvane/number_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
-#include "window/error_report.h"
 #include "window/unit1.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "window/error_report.h"
+#include "common/error_report.h"
 #include "window/unit1.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 // the keyboard's cursor and what a screen reader reads, saving as PNG and SVG
 // and a failed save.
 #include "chart/convergence_window.h"
-#include "common/file_save.h"
-#include "common/kind_captions.h"
-#include "common/qt_hebrew.h"
+#include "common/bidi_isolate.h"
+#include "common/file_write.h"
+#include "common/kind_presentation.h"
 #include "failing_save.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
@@ -343,11 +343,11 @@ class TestConvergenceChart : public QObject {
         QSet<QString> styles;
         for (std::size_t i = 0; i < kindsInMenuOrder.size(); ++i) {
             const QString& line = lines[int(3 + i)];
-            const QString caption = QString::fromUtf16(kindsInMenuOrder[i].caption);
+            const QString caption = kindCaption(kindsInMenuOrder[i]);
             QVERIFY2(line.startsWith(caption + QStringLiteral(": קו ")), qPrintable(line));
             styles.insert(line.section(u',', 0, 0).section(QStringLiteral(": "), 1));
             QCOMPARE(line.contains(QStringLiteral("מודגש, הרצף שברשימה")),
-                     kindsInMenuOrder[i].kind == morvane::skPhi);
+                     kindsInMenuOrder[i] == morvane::skPhi);
             QVERIFY2(line.contains(QStringLiteral("השורה הוסרה והרצף נעצר כאן")) ||
                          line.contains(QStringLiteral("נכשל")),
                      qPrintable(line));
@@ -467,7 +467,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(legend.entries().size(), std::size_t(6));
         for (std::size_t i = 0; i < legend.entries().size(); ++i) {
             const ChartLegend::Entry& entry = legend.entries()[i];
-            QCOMPARE(entry.caption, QString::fromUtf16(kindsInMenuOrder[i].caption));
+            QCOMPARE(entry.caption, kindCaption(kindsInMenuOrder[i]));
             QVERIFY2(entry.rect.left() >= 0 && entry.rect.right() <= room,
                      qPrintable(entry.caption));
             QVERIFY(entry.rect.bottom() <= legend.height());

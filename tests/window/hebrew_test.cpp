@@ -3,7 +3,7 @@
 // left, and the texts the program fixes itself unchanged.
 #include "window_fixture.h"
 
-#include "common/qt_hebrew.h"
+#include "common/translation.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -4,7 +4,7 @@
 // that it cannot drift from the menu and the engine; F1 in the chart window
 // opens it at the chart's part.
 #include "chart/convergence_window.h"
-#include "common/kind_captions.h"
+#include "common/kind_presentation.h"
 #include "help/help_text.h"
 #include "help/help_window.h"
 #include "morvane/convergence.h"

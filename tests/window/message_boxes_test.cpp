@@ -2,8 +2,8 @@
 // Message boxes on a small screen (800 x 600, or 1280 x 800 at twice the
 // scale): whatever the text, the box fits and shows its beginning, "…" and
 // its end; every character is shown.
-#include "common/file_save.h"
-#include "window/error_report.h"
+#include "common/error_report.h"
+#include "common/failure_box.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // every page, whole rows to a page, the page numbers; Ctrl+P and the print
 // dialog writing the PDF, and a PDF that cannot be written.
 #include "chart/convergence_window.h"
-#include "common/kind_captions.h"
+#include "common/kind_presentation.h"
 #include "common/save_dialog.h"
 #include "failing_save.h"
 #include "modal_steps.h"
@@ -522,8 +522,8 @@ class TestPrintout : public QObject {
                  qPrintable(info));
         const QString text = lettersOf(pagesOf(expected).join(""));
         QVERIFY2(text.contains(lettersOf("ערכי התחלה")), qPrintable(text));
-        for (const KindCaption& kind : kindsInMenuOrder)
-            QVERIFY2(text.contains(lettersOf(QString::fromUtf16(kind.caption))), qPrintable(text));
+        for (const morvane::TSequenceKind kind : kindsInMenuOrder)
+            QVERIFY2(text.contains(lettersOf(kindCaption(kind))), qPrintable(text));
     }
 };
 

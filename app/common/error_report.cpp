@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/error_report.h"
+#include "common/error_report.h"
 
 #include "common/app_title.h"
 #include "common/box_text.h"

@@ -1,37 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "common/qt_hebrew.h"
+#include "common/faces.h"
 
-#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QHash>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QRawFont>
 #include <QTextLayout>
-#include <QTranslator>
-
-bool loadQtHebrew(QCoreApplication& application) {
-    auto* translator = new QTranslator(&application);
-    if (!translator->load(QStringLiteral("qtbase_he"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    // What qtbase_he lacks (the file dialog's "Folder", the print dialog's
-    // options); installed later, so it is asked first.
-    auto* extra = new QTranslator(&application);
-    if (extra->load(QStringLiteral(":/i18n/qtbase_he_extra.qm")))
-        QCoreApplication::installTranslator(extra);
-    else
-        delete extra;
-    // The file types' names (the file dialog's type column) come from the
-    // MIME database in the default locale's language.
-    QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
-    // Qt takes the application's direction from its translations: right to
-    // left. The style sheet's menus draw their items by that direction, not
-    // their own, so the English-only boxes set left to right themselves.
-    return QCoreApplication::installTranslator(translator);
-}
 
 namespace {
 

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "common/failure_box.h"
+
+#include "common/app_title.h"
+#include "common/bidi_isolate.h"
+#include "common/box_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+
+std::unique_ptr<QMessageBox> failureBox(QWidget* owner, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
+        boxText(text), QMessageBox::Ok, owner);
+    box->setObjectName(QStringLiteral("failureBox"));
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& fileName,
+                                            const QString& reason) {
+    // The path reads left to right inside the Hebrew sentence. The reason,
+    // on a line of its own, keeps the direction of its own language (a
+    // first-strong isolate); the right-to-left mark before it sets its line
+    // at the right like the rest.
+    // A line break in the path shows as its picture: the box's lines are
+    // the sentence's and the reason's.
+    QString path = QDir::toNativeSeparators(fileName);
+    for (QChar& c : path)
+        if (c == u'\n' || c == u'\r')
+            c = QChar(char16_t(0x2400 + c.unicode()));
+    const QString reasonLine = QStringLiteral(u"\u200F\u2068") + reason + QChar(0x2069);
+    return failureBox(
+        owner, QStringLiteral("לא ניתן לשמור את הקובץ %1.\n%2").arg(isolated(path), reasonLine));
+}
+
+bool reportedSave(QWidget* owner, const QString& fileName, const std::optional<QString>& failure) {
+    if (failure)
+        saveFailureBox(owner, fileName, *failure)->exec();
+    return !failure;
+}

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QCoreApplication;
+
+// Loads Qt's own Hebrew texts (qtbase_he: standard buttons, the fields'
+// context menu, the file dialog, the role names a screen reader speaks, and
+// what it lacks from the program's own translation), whatever the user's
+// locale: the window is Hebrew only, and Hebrew becomes the default locale.
+// Returns whether qtbase_he was found. The application's direction becomes
+// right to left with it.
+bool loadQtHebrew(QCoreApplication& application);
