@@ -13,11 +13,16 @@ class TForm1;
 // roots. The menu and the buttons stand in the sequence menu's order
 // (kindsInMenuOrder), the items captioned as it says.
 struct RunCommand {
+    // Members of the window, by type: named once, as clang-format versions
+    // space a member pointer's declarator differently.
+    using ItemMember = QAction* TForm1::*;
+    using ButtonMember = QToolButton* TForm1::*;
+
     morvane::TSequenceKind kind;
     void (TForm1::*handler)(QObject*);
-    QAction* TForm1::*item;
+    ItemMember item;
     const char* itemName;
-    QToolButton* TForm1::*button;
+    ButtonMember button;
     const char* buttonName;
     const char16_t* buttonCaption;
 };
