@@ -208,9 +208,10 @@ class Monkey {
                                      ? Qt::Key(character.toUpper().unicode())
                                      : Qt::Key(character.unicode());
             QTest::sendKeyEvent(QTest::Click, field, code, QString(character), Qt::NoModifier);
-            return unchanged(
-                field, before,
-                QStringLiteral("character U+%1").arg(character.unicode(), 4, 16, QChar(u'0')));
+            // A code point as a number: Qt 6.11 takes a char16_t as a character.
+            const uint codePoint = character.unicode();
+            return unchanged(field, before,
+                             QStringLiteral("character U+%1").arg(codePoint, 4, 16, QChar(u'0')));
         }
         case 2: {
             const Qt::Key key = rejectedControlKeys[std::size_t(pick(rejectedControlKeys.size()))];
