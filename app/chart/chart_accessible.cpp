@@ -54,7 +54,7 @@ class ChartMarkAccessible : public QAccessibleInterface {
         if (!isValid())
             return state;
         state.focusable = true;
-        state.focused = chart_->hasFocus() && chart_->cursor() == mark_;
+        state.focused = chart_->hasFocus() && chart_->cursorMark() == mark_;
         if (!chart_->markPosition(mark_, chart_->size()) || !chart_->isVisible())
             state.invisible = true;
         return state;
@@ -114,7 +114,8 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        return chart()->hasFocus() && chart()->cursor() >= 0 ? child(chart()->cursor()) : nullptr;
+        return chart()->hasFocus() && chart()->cursorMark() >= 0 ? child(chart()->cursorMark())
+                                                                 : nullptr;
     }
 
   private:

@@ -56,7 +56,7 @@ class ConvergenceChart : public QWidget {
     // series without rows.
     std::optional<QPointF> markPosition(int mark, const QSizeF& size) const;
     // The mark the cursor stands on; -1 when there is none (an empty list).
-    int cursor() const { return cursor_; }
+    int cursorMark() const { return cursor_; }
     // Counts the data the chart was given: marks of an older count are gone.
     int generation() const { return generation_; }
     // What the chart shows in words: the header, the axes, and the legend

@@ -21,7 +21,7 @@ std::optional<QString> writeFile(const QString& fileName, const QByteArray& data
         // A write cut short after some bytes (a full disk, the file-size
         // limit) leaves Qt's error text empty; the reason is in errno.
         const int error = errno;
-        const QString reason = error != 0 ? qt_error_string(error) : file.errorString();
+        QString reason = error != 0 ? qt_error_string(error) : file.errorString();
         file.cancelWriting();
         return reason;
     }

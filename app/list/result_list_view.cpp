@@ -23,7 +23,10 @@ void ListViewItems::beginUpdate() {
 
 void ListViewItems::endUpdate() {
     Q_ASSERT(updateCount_ > 0);
-    if (updateCount_ > 0 && --updateCount_ == 0) {
+    if (updateCount_ == 0)
+        return;
+    --updateCount_;
+    if (updateCount_ == 0) {
         view_.addTopLevelItems(std::exchange(pending_, {}));
         view_.endUpdates();
     }

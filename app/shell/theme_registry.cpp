@@ -10,7 +10,7 @@
 
 namespace {
 
-const QByteArray themeMagic = "Morvane Theme 1";
+constexpr QLatin1StringView themeMagic("Morvane Theme 1");
 
 // Braces must pair up outside comments and quoted strings; a truncated or
 // hand-damaged sheet would otherwise be taken by Qt with only a warning.
@@ -49,7 +49,7 @@ std::optional<Theme> parseTheme(const QByteArray& contents, const QString& resou
     if (headerEnd < 0)
         return std::nullopt;
     const QStringList header = text.left(headerEnd).split(u'\n');
-    if (header.size() != 2 || header[0] != QLatin1String(themeMagic) ||
+    if (header.size() != 2 || header[0] != themeMagic ||
         !header[1].startsWith(QLatin1String("Name:")))
         return std::nullopt;
 

@@ -6,7 +6,10 @@
 namespace morvane {
 
 void RowList::endUpdate() {
-    if (updateDepth_ > 0 && --updateDepth_ == 0)
+    if (updateDepth_ == 0)
+        return;
+    --updateDepth_;
+    if (updateDepth_ == 0)
         ++redrawCount_;
 }
 

@@ -264,7 +264,7 @@ class TestConvergenceChart : public QObject {
             QTest::keyClick(chart, names.value(key));
 
         const QString caption = window->findChild<QAction*>(kind)->text();
-        const int at = chart->cursor();
+        const int at = chart->cursorMark();
         QVERIFY(at >= 0);
         const ConvergenceChart::Mark mark = chart->marks().at(std::size_t(at));
         const morvane::ConvergenceSeries& series = chart->data()->series.at(mark.kind);
@@ -374,7 +374,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(chartWindow->image(), exported);
         QCOMPARE(unfocused.convertToFormat(QImage::Format_RGB32), exported);
         // The ring round the cursor's mark, in the highlight's colour.
-        const QPoint at = chart->markPosition(chart->cursor(), chart->size())->toPoint();
+        const QPoint at = chart->markPosition(chart->cursorMark(), chart->size())->toPoint();
         const QRgb ink = chart->palette().color(QPalette::Highlight).rgb();
         int ring = 0;
         for (int y = at.y() - 12; y <= at.y() + 12; ++y)

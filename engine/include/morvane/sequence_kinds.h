@@ -47,7 +47,7 @@ static_assert([] {
     return true;
 }());
 
-inline constexpr const SequenceKindFacts& kindFacts(TSequenceKind kind) {
+constexpr const SequenceKindFacts& kindFacts(TSequenceKind kind) {
     return sequenceKinds.at(static_cast<std::size_t>(kind));
 }
 
