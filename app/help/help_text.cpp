@@ -143,7 +143,7 @@ constexpr std::array placeholders{
 // What a placeholder stands for; empty for one the program does not know.
 // Numbers with decimals are written with separator.
 QString value(const QString& name, const QString& argument, char32_t separator) {
-    const auto known =
+    const auto* const known =
         std::find_if(placeholders.begin(), placeholders.end(),
                      [&name](const Placeholder& p) { return name == QStringView(p.name); });
     if (known == placeholders.end())
