@@ -113,6 +113,7 @@ bool trySetTheme(ThemeRegistry& registry, const QString& name, bool showErrorDia
         const auto box =
             messageBox(QMessageBox::Critical, QStringLiteral("Error"),
                        QStringLiteral("Style '%1' not found").arg(name), BoxWords::English);
+        // This box alone closes by "Close" in place of OK.
         box->setStandardButtons(QMessageBox::NoButton);
         box->addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
         box->exec();
