@@ -2,11 +2,10 @@
 #include "common/error_report.h"
 
 #include "common/app_title.h"
-#include "common/box_text.h"
+#include "common/message_box.h"
 #include "morvane/run_error.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QWindow>
 
 namespace {
@@ -40,10 +39,7 @@ void showReport(QWidget* owner, const QString& text) {
 
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& caption,
                                           const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, boxText(text),
-                                             QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
-    box->setLayoutDirection(Qt::LeftToRight);
+    auto box = messageBox(QMessageBox::Critical, caption, text, BoxWords::English);
     box->setWindowModality(Qt::ApplicationModal);
     if (owner) {
         box->winId();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/startup.h"
 
-#include "common/error_report.h"
+#include "common/message_box.h"
 #include "common/screen_fit.h"
 #include "common/translation.h"
 #include "morvane/sequence.h"
@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,11 +41,8 @@ QIcon mainIcon() {
 
 void reportStartupFailure(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), boxText(text),
-                    QMessageBox::Ok);
-    // An English text: left to right, whatever the application's direction.
-    box.setLayoutDirection(Qt::LeftToRight);
-    box.exec();
+    messageBox(QMessageBox::Critical, QStringLiteral("Application Error"), text, BoxWords::English)
+        ->exec();
 }
 
 } // namespace

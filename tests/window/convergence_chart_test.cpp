@@ -7,6 +7,7 @@
 #include "common/file_write.h"
 #include "common/kind_presentation.h"
 #include "failing_save.h"
+#include "help/help_window.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
 
@@ -91,6 +92,40 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(openChart(), chart);
         QVERIFY(chart->isVisible());
         QApplication::setWindowIcon(QIcon());
+    }
+
+    // The chart and the help, set up alike: Escape, the Close key and their
+    // close button each close (hide) the window and leave the program be.
+    void secondaryWindowsClose_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("how");
+        for (const char* which : {"chart", "help"})
+            for (const char* how : {"Escape", "Close key", "close button"})
+                QTest::addRow("%s, %s", which, how) << which << how;
+    }
+    void secondaryWindowsClose() {
+        QFETCH(QString, which);
+        QFETCH(QString, how);
+        QWidget* shown = which == u"chart" ? static_cast<QWidget*>(openChart())
+                                           : showHelp(window.get(), HelpPart::Top);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        if (how == u"Escape") {
+            QTest::keyClick(shown, Qt::Key_Escape);
+        } else if (how == u"Close key") {
+            const QKeySequence close(QKeySequence::Close);
+            QVERIFY(!close.isEmpty());
+            QTest::keySequence(shown, close);
+        } else {
+            auto* button = shown->findChild<QPushButton*>(QStringLiteral("close"));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("סגור"));
+            button->click();
+        }
+        QVERIFY(!shown->isVisible());
+        QVERIFY(window->isVisible());
     }
 
     void opensByItsShortcut() {
