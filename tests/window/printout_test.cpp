@@ -6,6 +6,7 @@
 #include "common/kind_presentation.h"
 #include "common/save_dialog.h"
 #include "failing_save.h"
+#include "locale_switch.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
 
@@ -176,13 +177,11 @@ class TestPrintout : public QObject {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, minPages);
-        qputenv("LC_ALL", locale.toUtf8());
-        QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(window.get(), &change);
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
-        qputenv("LC_ALL", "C.UTF-8");
-        QApplication::sendEvent(window.get(), &change);
+        {
+            const LocaleSwitch switched(locale.toUtf8(), window.get());
+            runFrom(*window, window->findChild<QAction*>(item), first, second);
+        }
 
         const QString pdf = folder->filePath("list.pdf");
         QPrinter printer(QPrinter::HighResolution);
