@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 // The rows of a save that fails, for every suite that saves a file: where it
@@ -32,7 +33,7 @@ inline void addColumns() {
 }
 
 // Opened: only the rows that fail after the file was opened.
-enum class Rows { All, Opened };
+enum class Rows : std::uint8_t { All, Opened };
 
 // Each row's name starts with prefix.
 inline void addRows(const QString& fileName, Rows rows = Rows::All, const QString& prefix = {}) {

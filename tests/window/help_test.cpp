@@ -231,7 +231,7 @@ class TestHelp : public QObject {
             window->Edit2->setText(QStringLiteral("1"));
             item->trigger();
             QVERIFY(window->listedRun());
-            const morvane::TSequenceKind kind = window->listedRun()->kind;
+            const morvane::TSequenceKind kind = window->listedRun().value().kind;
             QCOMPARE(cellText(kinds, row + 1, 0),
                      QStringLiteral("הגבול עם 30 ספרות: ") +
                          QString::fromUtf8(morvane::limitText(kind).data(),
@@ -370,12 +370,12 @@ class TestHelp : public QObject {
         const std::optional<qreal> top =
             anchorTop(help->browser()->document(), QString::fromUtf16(chartHelpAnchor));
         QVERIFY(top);
-        QVERIFY(*top > help->browser()->viewport()->height());
-        QTRY_COMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+        QVERIFY(top.value() > help->browser()->viewport()->height());
+        QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
 
         scroll->setValue(0);
         QCOMPARE(pressF1(chart), help);
-        QTRY_COMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+        QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
         QCOMPARE(pressF1(window->FLV), help);
         QCOMPARE(scroll->value(), 0);
         QCOMPARE(helpWindows().size(), 1);

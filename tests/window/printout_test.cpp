@@ -202,7 +202,7 @@ class TestPrintout : public QObject {
         const QStringList pages = pagesOf(pdf);
         QVERIFY2(pages.size() >= minPages, qPrintable(QString::number(pages.size())));
         const QString title = lettersOf(window->listPrintout().title());
-        QVERIFY(title.startsWith(lettersOf(kindCaption(window->listedRun()->kind))));
+        QVERIFY(title.startsWith(lettersOf(kindCaption(window->listedRun().value().kind))));
         for (int page = 0; page < pages.size(); ++page) {
             const QString& text = pages[page];
             const QStringList words = wordsOf(text);
