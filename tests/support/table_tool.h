@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,15 +13,10 @@ struct ToolRun {
     int status = -1; // the exit status; -1 when the tool crashed or did not finish
 };
 
-// The tool's run for ARGS under LC_ALL=LOCALE, or under the test's own
-// environment when LOCALE is empty.
-inline ToolRun runTableTool(const QStringList& args, const QString& locale = {}) {
+// The tool's run for ARGS in the test's environment as it is now (the locale
+// a LocaleSwitch set included).
+inline ToolRun runTableTool(const QStringList& args) {
     QProcess tool;
-    if (!locale.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LC_ALL"), locale);
-        tool.setProcessEnvironment(environment);
-    }
     tool.start(QStringLiteral(MORVANE_TABLE_PATH), args);
     if (!tool.waitForFinished(60000)) {
         tool.kill();

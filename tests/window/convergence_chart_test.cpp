@@ -576,12 +576,8 @@ class TestConvergenceChart : public QObject {
                                   failing_save::Rows::All, QString(format) + ", ");
     }
     void aFailedSaveNamesTheFileAndTheReason() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
         const QString format = QString(QTest::currentDataTag()).section(',', 0, 0);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
             QSKIP("no full device here (the ctest convergence_chart_full_device brings one)");
         ConvergenceWindow* chart = openChart();

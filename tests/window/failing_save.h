@@ -76,9 +76,20 @@ class FailingSave {
         before_ = entries();
     }
 
+    // The current row of a table that addColumns made.
+    static FailingSave ofTheRow() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        return {target, old, fault, reason};
+    }
+
     // False when the row needs a full device that is not there.
     bool ready() const { return folder_ && folder_->isValid(); }
     const QString& path() const { return path_; }
+    // The save writes over an old file.
+    bool overOldFile() const { return !old_.isNull(); }
 
     // The fault in force while the returned object lives.
     std::unique_ptr<FileSizeLimit> fault() const {

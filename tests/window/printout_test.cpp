@@ -401,11 +401,7 @@ class TestPrintout : public QObject {
         failing_save::addRows("morvane-phi-0-1.pdf", failing_save::Rows::Opened);
     }
     void pdfFailureReported() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
             QSKIP("no full device here (the ctest printout_full_device brings one)");
         runFrom(*window, window->N4);
@@ -415,7 +411,7 @@ class TestPrintout : public QObject {
             QVERIFY(qobject_cast<QPrintDialog*>(modal));
             QTest::keyClick(modal, Qt::Key_Return);
         }};
-        if (!old.isNull()) // the print dialog asks whether to write over the old file
+        if (save.overOldFile()) // the print dialog asks whether to write over the old file
             answers.push_back([](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 QVERIFY(box);

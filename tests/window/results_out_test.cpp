@@ -78,7 +78,7 @@ class TestResultsOut : public QObject {
         runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTest::keyClick(window->FLV, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window->FLV, Qt::Key(copyKey), Qt::ControlModifier);
-        const ToolRun expected = runTableTool({"--", kind, first, second}, locale);
+        const ToolRun expected = runTableTool({"--", kind, first, second});
         QVERIFY(!expected.out.isEmpty());
         QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected.out);
     }
@@ -108,7 +108,7 @@ class TestResultsOut : public QObject {
         {
             const LocaleSwitch switched(locale.toUtf8(), window.get());
             window->N4->trigger();
-            tool = QString::fromUtf8(runTableTool({"phi", "0", "5"}, locale).out);
+            tool = QString::fromUtf8(runTableTool({"phi", "0", "5"}).out);
         }
         qunsetenv("LOCPATH");
         const QString shown = window->FLV->topLevelItem(2)->text(1);
@@ -241,7 +241,7 @@ class TestResultsOut : public QObject {
         QVERIFY(window->saveCsvTo(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}, locale).out);
+        QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}).out);
     }
 
     // The offered name names the kind and the start values of the rows shown.
@@ -288,11 +288,7 @@ class TestResultsOut : public QObject {
         failing_save::addRows("rows.csv");
     }
     void saveFailureReported() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
             QSKIP("no full device here (the ctest results_out_full_device brings one)");
         // 91 rows: more than the file-size limit, and than the device holds.
