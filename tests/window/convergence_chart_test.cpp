@@ -146,33 +146,33 @@ class TestConvergenceChart : public QObject {
 
         runFrom(*window, window->N21);
         QVERIFY(data());
-        QCOMPARE(data()->current, morvane::skRoot2);
-        QCOMPARE(data()->first, QStringLiteral("0"));
-        QCOMPARE(data()->second, QStringLiteral("1"));
-        QCOMPARE(data()->decimalSeparator, window->decimalSeparator());
-        QCOMPARE(data()->series.size(), std::size_t(6));
+        QCOMPARE(data().value().current, morvane::skRoot2);
+        QCOMPARE(data().value().first, QStringLiteral("0"));
+        QCOMPARE(data().value().second, QStringLiteral("1"));
+        QCOMPARE(data().value().decimalSeparator, window->decimalSeparator());
+        QCOMPARE(data().value().series.size(), std::size_t(6));
         const std::size_t rows[] = {91, 49, 43, 62, 91, 29};
         for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
-            QCOMPARE(data()->series[kind].points.size(), rows[kind]);
-        QCOMPARE(int(data()->series[morvane::skRoot2].points.size()),
+            QCOMPARE(data().value().series[kind].points.size(), rows[kind]);
+        QCOMPARE(int(data().value().series[morvane::skRoot2].points.size()),
                  window->FLV->topLevelItemCount());
 
         // The faint series share the start values of the run.
         runFrom(*window, window->N4, QStringLiteral("7"));
-        QCOMPARE(data()->current, morvane::skPhi);
-        QCOMPARE(data()->first, QStringLiteral("7"));
-        QCOMPARE(data()->series[morvane::skRoot4].points.size(), std::size_t(62));
+        QCOMPARE(data().value().current, morvane::skPhi);
+        QCOMPARE(data().value().first, QStringLiteral("7"));
+        QCOMPARE(data().value().series[morvane::skRoot4].points.size(), std::size_t(62));
 
         // A start text that does not convert leaves the list, and the chart.
         runFrom(*window, window->N21, QStringLiteral("x"));
         QCOMPARE(reports->texts.size(), 1);
-        QCOMPARE(data()->current, morvane::skPhi);
-        QCOMPARE(data()->first, QStringLiteral("7"));
+        QCOMPARE(data().value().current, morvane::skPhi);
+        QCOMPARE(data().value().first, QStringLiteral("7"));
 
         // A failed division ends the series where the list ends.
         runFrom(*window, window->N4, QStringLiteral("-1"));
         QCOMPARE(reports->texts.size(), 2);
-        const morvane::ConvergenceSeries& failed = data()->series[morvane::skPhi];
+        const morvane::ConvergenceSeries& failed = data().value().series[morvane::skPhi];
         QCOMPARE(failed.end, SeriesEnd::DivisionError);
         QCOMPARE(failed.endRow, 2); // the list's row 2, whose ratio failed
         QCOMPARE(failed.points.size(), std::size_t(1));
@@ -187,7 +187,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!data());
         QCOMPARE(openChart(), chart);
         QVERIFY(data());
-        QCOMPARE(data()->current, morvane::skRoot6);
+        QCOMPARE(data().value().current, morvane::skRoot6);
     }
 
     // Resting on the point of the list's row N names row N and that row's
@@ -219,7 +219,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(chart);
         auto* command = window->findChild<QAction*>(item);
         runFrom(*window, command, first);
-        const morvane::TSequenceKind kind = chart->chart()->data()->current;
+        const morvane::TSequenceKind kind = chart->chart()->data().value().current;
         const QSizeF size = chart->chart()->size();
         const QPointF point = chart->chart()->pointAt(kind, row, size);
         const QString text = chart->chart()->toolTipAt(point + QPointF(2, -2), size);
@@ -302,7 +302,7 @@ class TestConvergenceChart : public QObject {
         const int at = chart->cursorMark();
         QVERIFY(at >= 0);
         const ConvergenceChart::Mark mark = chart->marks().at(std::size_t(at));
-        const morvane::ConvergenceSeries& series = chart->data()->series.at(mark.kind);
+        const morvane::ConvergenceSeries& series = chart->data().value().series.at(mark.kind);
         const QString text = chart->markText(at);
         QVERIFY2(text.startsWith(caption + QStringLiteral(", ")), qPrintable(text));
         if (row == 0) {
@@ -409,7 +409,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(chartWindow->image(), exported);
         QCOMPARE(unfocused.convertToFormat(QImage::Format_RGB32), exported);
         // The ring round the cursor's mark, in the highlight's colour.
-        const QPoint at = chart->markPosition(chart->cursorMark(), chart->size())->toPoint();
+        const QPoint at = chart->markPosition(chart->cursorMark(), chart->size()).value().toPoint();
         const QRgb ink = chart->palette().color(QPalette::Highlight).rgb();
         int ring = 0;
         for (int y = at.y() - 12; y <= at.y() + 12; ++y)
@@ -611,12 +611,8 @@ class TestConvergenceChart : public QObject {
                                   failing_save::Rows::All, QString(format) + ", ");
     }
     void aFailedSaveNamesTheFileAndTheReason() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
         const QString format = QString(QTest::currentDataTag()).section(',', 0, 0);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
             QSKIP("no full device here (the ctest convergence_chart_full_device brings one)");
         ConvergenceWindow* chart = openChart();

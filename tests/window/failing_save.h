@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 
 // The rows of a save that fails, for every suite that saves a file: where it
@@ -32,7 +33,7 @@ inline void addColumns() {
 }
 
 // Opened: only the rows that fail after the file was opened.
-enum class Rows { All, Opened };
+enum class Rows : std::uint8_t { All, Opened };
 
 // Each row's name starts with prefix.
 inline void addRows(const QString& fileName, Rows rows = Rows::All, const QString& prefix = {}) {
@@ -75,9 +76,20 @@ class FailingSave {
         before_ = entries();
     }
 
+    // The current row of a table that addColumns made.
+    static FailingSave ofTheRow() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        return {target, old, fault, reason};
+    }
+
     // False when the row needs a full device that is not there.
     bool ready() const { return folder_ && folder_->isValid(); }
     const QString& path() const { return path_; }
+    // The save writes over an old file.
+    bool overOldFile() const { return !old_.isNull(); }
 
     // The fault in force while the returned object lives.
     std::unique_ptr<FileSizeLimit> fault() const {

@@ -2,7 +2,9 @@
 // Getting the results out of the list: copy, the context menu, save as CSV,
 // tooltips on cut cells, and the same texts as the table tool.
 #include "failing_save.h"
+#include "locale_switch.h"
 #include "modal_steps.h"
+#include "table_tool.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -16,35 +18,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QWindow>
-
-namespace {
-
-// morvane-table's standard output for the same run, under the given numeric
-// locale.
-QByteArray toolOutput(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(MORVANE_TABLE_PATH), args);
-    if (!tool.waitForFinished(30000))
-        qFatal("morvane-table did not finish");
-    return tool.readAllStandardOutput();
-}
-
-// Sets the environment's numeric locale and lets the window read it again.
-void useLocale(TForm1& window, const QString& locale) {
-    qputenv("LC_ALL", locale.toUtf8());
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&window, &change);
-}
-
-} // namespace
 
 class TestResultsOut : public QObject {
     Q_OBJECT
@@ -96,15 +73,14 @@ class TestResultsOut : public QObject {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, copyKey);
-        useLocale(*window, locale);
+        const LocaleSwitch switched(locale.toUtf8(), window.get());
         ReportRecorder reports;
         runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTest::keyClick(window->FLV, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window->FLV, Qt::Key(copyKey), Qt::ControlModifier);
-        const QByteArray expected = toolOutput({"--", kind, first, second}, locale);
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected);
-        qputenv("LC_ALL", "C.UTF-8");
+        const ToolRun expected = runTableTool({"--", kind, first, second});
+        QVERIFY(!expected.out.isEmpty());
+        QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected.out);
     }
 
     // The window and the tool agree on the decimal separator in every locale,
@@ -128,10 +104,12 @@ class TestResultsOut : public QObject {
         // Where glibc finds the test's own locales; the installed ones stay
         // found as well.
         qputenv("LOCPATH", MORVANE_TEST_LOCALES);
-        useLocale(*window, locale);
-        window->N4->trigger();
-        const QString tool = QString::fromUtf8(toolOutput({"phi", "0", "5"}, locale));
-        qputenv("LC_ALL", "C.UTF-8");
+        QString tool;
+        {
+            const LocaleSwitch switched(locale.toUtf8(), window.get());
+            window->N4->trigger();
+            tool = QString::fromUtf8(runTableTool({"phi", "0", "5"}).out);
+        }
         qunsetenv("LOCPATH");
         const QString shown = window->FLV->topLevelItem(2)->text(1);
         if (!separator.isEmpty())
@@ -144,7 +122,7 @@ class TestResultsOut : public QObject {
     // selected in.
     void copySelectionInListOrder() {
         runFrom(*window, window->N21);
-        const QList<QByteArray> lines = toolOutput({"root2", "0", "1"}).split('\n');
+        const QList<QByteArray> lines = runTableTool({"root2", "0", "1"}).out.split('\n');
         auto* list = window->FLV;
         list->setCurrentItem(list->topLevelItem(7));
         list->topLevelItem(2)->setSelected(true);
@@ -255,7 +233,7 @@ class TestResultsOut : public QObject {
         QFETCH(QString, kind);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        useLocale(*window, locale);
+        const LocaleSwitch switched(locale.toUtf8(), window.get());
         ReportRecorder reports;
         runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
@@ -263,8 +241,7 @@ class TestResultsOut : public QObject {
         QVERIFY(window->saveCsvTo(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), toolOutput({"--csv", "--", kind, first, second}, locale));
-        qputenv("LC_ALL", "C.UTF-8");
+        QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}).out);
     }
 
     // The offered name names the kind and the start values of the rows shown.
@@ -311,11 +288,7 @@ class TestResultsOut : public QObject {
         failing_save::addRows("rows.csv");
     }
     void saveFailureReported() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
             QSKIP("no full device here (the ctest results_out_full_device brings one)");
         // 91 rows: more than the file-size limit, and than the device holds.
