@@ -3,6 +3,7 @@
 
 #include "common/app_title.h"
 #include "common/box_text.h"
+#include "common/engine_text.h"
 #include "morvane/run_error.h"
 
 #include <QCoreApplication>
@@ -31,7 +32,7 @@ ErrorReporter setErrorReporter(ErrorReporter reporter) {
 }
 
 void reportError(QWidget* owner, const QString& message) {
-    showReport(owner, QString::fromStdString(morvane::errorReportText(message.toStdString())));
+    showReport(owner, fromEngineText(morvane::errorReportText(toEngineText(message))));
 }
 
 void showReport(QWidget* owner, const QString& text) {

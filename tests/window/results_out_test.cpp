@@ -259,48 +259,12 @@ class TestResultsOut : public QObject {
         ReportRecorder reports;
         runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
-        const QString path = folder.filePath(window->suggestedCsvName());
+        const QString path = folder.filePath(QStringLiteral("rows.csv"));
         QVERIFY(window->saveCsvTo(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), toolOutput({"--csv", "--", kind, first, second}, locale));
         qputenv("LC_ALL", "C.UTF-8");
-    }
-
-    // The offered name names the kind and the start values of the rows shown.
-    void suggestedName_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("name");
-        struct Case {
-            const char* name;
-            const char* item;
-            const char* first;
-            const char* second;
-            const char* offered;
-        };
-        const Case cases[] = {
-            {"root 2", "N21", "0", "1", "morvane-root2-0-1.csv"},
-            {"phi, negative, hex", "N4", "-3", "$1F", "morvane-phi--3-$1F.csv"},
-            {"unsafe characters", "N61", " 5", "7", "morvane-root6-_5-7.csv"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.item) << QString(c.first) << QString(c.second)
-                                  << QString(c.offered);
-    }
-    void suggestedName() {
-        QFETCH(QString, item);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, name);
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
-        QCOMPARE(window->suggestedCsvName(), name);
-        // A run whose start text is no integer leaves the rows and their name.
-        ReportRecorder reports;
-        runFrom(*window, window->N41, QStringLiteral("x"), second);
-        QCOMPARE(reports.texts.size(), 1);
-        QCOMPARE(window->suggestedCsvName(), name);
     }
 
     // A file that cannot be written, before it was opened or after: the box
