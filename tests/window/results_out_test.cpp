@@ -355,6 +355,60 @@ class TestResultsOut : public QObject {
         QCOMPARE(list->text(QAccessible::Description), description);
     }
 
+    // What a screen reader reads cell by cell is what the table tool prints:
+    // the ratio, the term and the formula of every row in order, a failed
+    // division's row three empty cells, in the environment's numeric locale.
+    void accessibleCellsAreTheToolsRows_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        struct Case {
+            const char* name;
+            const char* locale;
+            const char* item;
+            const char* kind;
+            const char* first;
+            const char* second;
+        };
+        const Case cases[] = {
+            {"root 6, long formulas", "C.UTF-8", "N61", "root6", "0", "1"},
+            {"phi, a failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
+            {"root 2, comma separator", "de_DE.UTF-8", "N21", "root2", "3", "$1F"},
+        };
+        for (const Case& c : cases)
+            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
+                                  << QString(c.first) << QString(c.second);
+    }
+    void accessibleCellsAreTheToolsRows() {
+        QFETCH(QString, locale);
+        QFETCH(QString, item);
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        useLocale(*window, locale);
+        ReportRecorder reports;
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
+        QVERIFY(list && list->tableInterface());
+        QAccessibleTableInterface* table = list->tableInterface();
+        QString read;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                QAccessibleInterface* cell = table->cellAt(row, column);
+                QVERIFY(cell);
+                cells.append(cell->text(QAccessible::Name));
+            }
+            read += cells.join('\t') + '\n';
+        }
+        const QByteArray expected = toolOutput({"--", kind, first, second}, locale);
+        qputenv("LC_ALL", "C.UTF-8");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(read.toUtf8(), expected);
+    }
+
     // A message with a NUL reaches the report whole.
     void errorTextKeepsNul() {
         ReportRecorder reports;
