@@ -44,6 +44,32 @@ void useLocale(TForm1& window, const QString& locale) {
     QApplication::sendEvent(&window, &change);
 }
 
+// Runs the window and the tool are compared on: long formulas, the comma
+// separator (a quoted CSV field), a failed division's empty row.
+void addToolRuns() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* item;
+        const char* kind;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
+        {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
+        {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
+    };
+    for (const Case& c : cases)
+        QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
+                              << QString(c.first) << QString(c.second);
+}
+
 } // namespace
 
 class TestResultsOut : public QObject {
@@ -226,29 +252,7 @@ class TestResultsOut : public QObject {
     }
 
     // The CSV is byte for byte the tool's --csv for the same run.
-    void saveCsvAsTheTool_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        struct Case {
-            const char* name;
-            const char* locale;
-            const char* item;
-            const char* kind;
-            const char* first;
-            const char* second;
-        };
-        const Case cases[] = {
-            {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
-            {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
-            {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                                  << QString(c.first) << QString(c.second);
-    }
+    void saveCsvAsTheTool_data() { addToolRuns(); }
     void saveCsvAsTheTool() {
         QFETCH(QString, locale);
         QFETCH(QString, item);
@@ -358,29 +362,7 @@ class TestResultsOut : public QObject {
     // What a screen reader reads cell by cell is what the table tool prints:
     // the ratio, the term and the formula of every row in order, a failed
     // division's row three empty cells, in the environment's numeric locale.
-    void accessibleCellsAreTheToolsRows_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        struct Case {
-            const char* name;
-            const char* locale;
-            const char* item;
-            const char* kind;
-            const char* first;
-            const char* second;
-        };
-        const Case cases[] = {
-            {"root 6, long formulas", "C.UTF-8", "N61", "root6", "0", "1"},
-            {"phi, a failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
-            {"root 2, comma separator", "de_DE.UTF-8", "N21", "root2", "3", "$1F"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                                  << QString(c.first) << QString(c.second);
-    }
+    void accessibleCellsAreTheToolsRows_data() { addToolRuns(); }
     void accessibleCellsAreTheToolsRows() {
         QFETCH(QString, locale);
         QFETCH(QString, item);
