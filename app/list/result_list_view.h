@@ -65,6 +65,8 @@ class ResultListView : public QTreeWidget {
     // A row's three cells as the list shows them: ratio, term and formula,
     // empty where the run wrote none (a failed division). The one reader of
     // the rows: copy, the CSV, the printout and assistive tools read them here.
+    // The items are the rows' only store: a run writes them through
+    // morvane::ResultList and keeps none of its own.
     using Row = std::array<QString, 3>;
     Row row(int index) const;
     // Every row, or the selected rows, in list order.
