@@ -2,6 +2,7 @@
 #include "common/error_report.h"
 
 #include "common/app_title.h"
+#include "common/engine_text.h"
 #include "common/message_box.h"
 #include "morvane/run_error.h"
 
@@ -30,7 +31,7 @@ ErrorReporter setErrorReporter(ErrorReporter reporter) {
 }
 
 void reportError(QWidget* owner, const QString& message) {
-    showReport(owner, QString::fromStdString(morvane::errorReportText(message.toStdString())));
+    showReport(owner, fromEngineText(morvane::errorReportText(toEngineText(message))));
 }
 
 void showReport(QWidget* owner, const QString& text) {

@@ -2,6 +2,7 @@
 #include "help/help_text.h"
 
 #include "common/bidi_isolate.h"
+#include "common/engine_text.h"
 #include "common/kind_presentation.h"
 #include "morvane/convergence.h"
 #include "morvane/decimal_separator.h"
@@ -28,7 +29,7 @@
 namespace {
 
 QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return fromEngineText(utf8);
 }
 
 // Numbers stay left to right inside the Hebrew text.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/startup.h"
 
+#include "common/engine_text.h"
 #include "common/message_box.h"
 #include "common/screen_fit.h"
 #include "common/translation.h"
@@ -78,8 +79,7 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
     loadQtHebrew(application);
     keepWindowsOnScreen(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(morvane::version.data(), qsizetype(morvane::version.size())));
+    QApplication::setApplicationVersion(fromEngineText(morvane::version));
     // The taskbar entry: docks match the window to the desktop file by this
     // name (Wayland app_id, X11 window class "Morvane") and show its name and
     // icon. The display name stays unset: Qt would append it to the window's

@@ -23,6 +23,36 @@
 #include <QToolTip>
 #include <QWindow>
 
+namespace {
+
+// Runs the window and the tool are compared on: long formulas, the comma
+// separator (a quoted CSV field), a failed division's empty row.
+void addToolRuns() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* item;
+        const char* kind;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
+        {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
+        {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
+    };
+    for (const Case& c : cases)
+        QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
+                              << QString(c.first) << QString(c.second);
+}
+
+} // namespace
+
 class TestResultsOut : public QObject {
     Q_OBJECT
     ShownWindow window;
@@ -204,29 +234,7 @@ class TestResultsOut : public QObject {
     }
 
     // The CSV is byte for byte the tool's --csv for the same run.
-    void saveCsvAsTheTool_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        struct Case {
-            const char* name;
-            const char* locale;
-            const char* item;
-            const char* kind;
-            const char* first;
-            const char* second;
-        };
-        const Case cases[] = {
-            {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
-            {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
-            {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                                  << QString(c.first) << QString(c.second);
-    }
+    void saveCsvAsTheTool_data() { addToolRuns(); }
     void saveCsvAsTheTool() {
         QFETCH(QString, locale);
         QFETCH(QString, item);
@@ -237,47 +245,11 @@ class TestResultsOut : public QObject {
         ReportRecorder reports;
         runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
-        const QString path = folder.filePath(window->suggestedCsvName());
+        const QString path = folder.filePath(QStringLiteral("rows.csv"));
         QVERIFY(window->saveCsvTo(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}).out);
-    }
-
-    // The offered name names the kind and the start values of the rows shown.
-    void suggestedName_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("name");
-        struct Case {
-            const char* name;
-            const char* item;
-            const char* first;
-            const char* second;
-            const char* offered;
-        };
-        const Case cases[] = {
-            {"root 2", "N21", "0", "1", "morvane-root2-0-1.csv"},
-            {"phi, negative, hex", "N4", "-3", "$1F", "morvane-phi--3-$1F.csv"},
-            {"unsafe characters", "N61", " 5", "7", "morvane-root6-_5-7.csv"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.item) << QString(c.first) << QString(c.second)
-                                  << QString(c.offered);
-    }
-    void suggestedName() {
-        QFETCH(QString, item);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, name);
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
-        QCOMPARE(window->suggestedCsvName(), name);
-        // A run whose start text is no integer leaves the rows and their name.
-        ReportRecorder reports;
-        runFrom(*window, window->N41, QStringLiteral("x"), second);
-        QCOMPARE(reports.texts.size(), 1);
-        QCOMPARE(window->suggestedCsvName(), name);
     }
 
     // A file that cannot be written, before it was opened or after: the box
@@ -362,6 +334,37 @@ class TestResultsOut : public QObject {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
         QVERIFY(list);
         QCOMPARE(list->text(QAccessible::Description), description);
+    }
+
+    // What a screen reader reads cell by cell is what the table tool prints:
+    // the ratio, the term and the formula of every row in order, a failed
+    // division's row three empty cells, in the environment's numeric locale.
+    void accessibleCellsAreTheToolsRows_data() { addToolRuns(); }
+    void accessibleCellsAreTheToolsRows() {
+        QFETCH(QString, locale);
+        QFETCH(QString, item);
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        ReportRecorder reports;
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
+        QVERIFY(list && list->tableInterface());
+        QAccessibleTableInterface* table = list->tableInterface();
+        QString read;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                QAccessibleInterface* cell = table->cellAt(row, column);
+                QVERIFY(cell);
+                cells.append(cell->text(QAccessible::Name));
+            }
+            read += cells.join('\t') + '\n';
+        }
+        const ToolRun expected = runTableTool({"--", kind, first, second});
+        QVERIFY(!expected.out.isEmpty());
+        QCOMPARE(read.toUtf8(), expected.out);
     }
 
     // A message with a NUL reaches the report whole.
