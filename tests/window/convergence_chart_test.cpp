@@ -50,6 +50,15 @@ class TestConvergenceChart : public QObject {
             return nullptr;
         return chart;
     }
+    // The chart of Pell's run from 0 and 1, its window active.
+    ConvergenceWindow* activeChartOfPell() {
+        ConvergenceWindow* chart = openChart();
+        if (!chart)
+            return nullptr;
+        runFrom(*window, window->N21);
+        chart->activateWindow();
+        return QTest::qWaitForWindowActive(chart) ? chart : nullptr;
+    }
 
   private slots:
     void init() {
@@ -284,12 +293,9 @@ class TestConvergenceChart : public QObject {
         QFETCH(QString, keys);
         QFETCH(QString, kind);
         QFETCH(int, row);
-        ConvergenceWindow* chartWindow = openChart();
+        ConvergenceWindow* chartWindow = activeChartOfPell();
         QVERIFY(chartWindow);
-        runFrom(*window, window->N21);
         ConvergenceChart* chart = chartWindow->chart();
-        chartWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(chartWindow));
         QCOMPARE(QApplication::focusWidget(), chart); // the first to take the focus
         const QHash<QChar, Qt::Key> names = {{u'R', Qt::Key_Right},    {u'L', Qt::Key_Left},
                                              {u'U', Qt::Key_Up},       {u'D', Qt::Key_Down},
@@ -394,12 +400,9 @@ class TestConvergenceChart : public QObject {
     // The cursor and the focus frame are drawn on the screen only: the image
     // copied or saved is the same with the focus or without.
     void theCursorIsDrawnOnTheScreenOnly() {
-        ConvergenceWindow* chartWindow = openChart();
+        ConvergenceWindow* chartWindow = activeChartOfPell();
         QVERIFY(chartWindow);
-        runFrom(*window, window->N21);
         ConvergenceChart* chart = chartWindow->chart();
-        chartWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(chartWindow));
         QTest::keyClick(chart, Qt::Key_End);
         QVERIFY(chart->hasFocus());
         const QImage focused = chart->grab().toImage();
