@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -49,6 +50,18 @@ class TestScreenFit : public QObject {
                                .arg(qEnvironmentVariable("MORVANE_KEEP_SCREENSHOTS"),
                                     QString(name).replace(u' ', u'-'))
                                .arg(scale()));
+    }
+    // The dialog's own buttons (OK, Cancel, ...) that are not wholly
+    // inside it, named.
+    static QString buttonsCut(QWidget& dialog) {
+        QString cut;
+        dialog.layout()->activate();
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>())
+            if (button->isVisibleTo(&dialog) &&
+                !dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint()), button->size())))
+                cut += button->text() + u' ';
+        return cut;
     }
     static QWidget* tooltipLabel() {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -143,19 +156,20 @@ class TestScreenFit : public QObject {
                     keepScreenshot(*modal, "printer-properties");
                     if (!available().contains(modal->frameGeometry()))
                         properties = geometryText(*modal);
+                    // Its buttons in sight, not scrolled away with the rest.
+                    else if (const QString cut = buttonsCut(*modal); !cut.isEmpty())
+                        properties = cut;
                     modal->close();
                 });
                 dialog.findChild<QPushButton*>(QStringLiteral("properties"))->click();
-                // Not yet: Qt's printer-properties dialog has a minimum height
-                // (538 pixels) above the 533 and 400 left at 1.5 and 2 times.
-                if (scale() > 1)
-                    QEXPECT_FAIL("printer properties", "taller than the screen at its minimum",
-                                 Continue);
+                // Qt's printer-properties dialog is 538 pixels high at its
+                // least, above the 533 and 400 left at 1.5 and 2 times.
                 QVERIFY2(properties.isEmpty(), qPrintable(properties));
             }
             keepScreenshot(*checked, kind);
             QVERIFY2(available().contains(checked->frameGeometry()),
                      qPrintable(geometryText(*checked)));
+            QTRY_COMPARE(buttonsCut(*checked), QString());
             return;
         } else {
             auto dialog = std::make_unique<QFileDialog>(window.get(), QStringLiteral("שמירה"));
