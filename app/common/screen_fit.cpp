@@ -72,6 +72,18 @@ void scrollWhatDoesNotFit(QWidget& window, const QSize& room) {
     outer->activate();
 }
 
+// A dialog whose content was put in a scroll area, made as tall as that
+// content and its buttons want, within the room on its screen.
+void regrowScrolled(QWidget& window) {
+    const auto* scroll = window.findChild<QScrollArea*>(scrolledName, Qt::FindDirectChildrenOnly);
+    if (!scroll || !scroll->widget())
+        return;
+    const int wanted = scroll->widget()->sizeHint().height() + window.height() - scroll->height();
+    const int height = std::min(wanted, screenRoom(window).height());
+    if (window.height() < height)
+        window.resize(window.width(), height);
+}
+
 bool isFramedWindow(const QWidget* widget) {
     const Qt::WindowType type = widget->windowType();
     return widget->isWindow() &&
@@ -108,8 +120,14 @@ class ScreenKeeper : public QObject {
                 widget->isVisible() && !placing_.contains(widget) && widget->windowHandle() &&
                 widget->windowHandle()->isExposed())
                 // Once the layout that grew it is done with it (a dialog
-                // too tall then is laid out anew).
-                QTimer::singleShot(0, widget, [widget] { keepOnScreen(*widget); });
+                // too tall then is laid out anew). A scrolled dialog that the
+                // program shrank (the print dialog's options closed) takes
+                // the height of what it holds again, as far as there is room.
+                QTimer::singleShot(0, widget, [widget, asked = !event->spontaneous()] {
+                    if (asked)
+                        regrowScrolled(*widget);
+                    keepOnScreen(*widget);
+                });
         } else if (event->type() == QEvent::Hide) {
             placing_.removeAll(qobject_cast<QWidget*>(watched));
         } else if (event->type() == QEvent::Expose && !placing_.isEmpty()) {

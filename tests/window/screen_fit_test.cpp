@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -180,6 +182,44 @@ class TestScreenFit : public QObject {
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         QVERIFY2(available().contains(shown->frameGeometry()), qPrintable(geometryText(*shown)));
+    }
+
+    // A dialog larger at its least than the screen (Qt's printer properties
+    // at 2 times, its print dialog with the options open on a small screen)
+    // scrolls what it holds, its buttons in sight below; when the part that
+    // grew it is hidden again and the dialog shrunk by that part's height,
+    // as Qt's print dialog closes its options, it takes back the height of
+    // what is left.
+    void tallDialogScrollsAboveItsButtons() {
+        QDialog dialog(window.get());
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* top = new QLabel(QStringLiteral("מדפסת"));
+        top->setMinimumHeight(120);
+        auto* tall = new QWidget;
+        tall->setMinimumSize(300, 1000);
+        tall->hide();
+        layout->addWidget(top);
+        layout->addWidget(tall);
+        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.findChild<QScrollArea*>());
+        const int shortHeight = dialog.height();
+
+        tall->show();
+        QTRY_VERIFY(dialog.findChild<QScrollArea*>());
+        QTRY_VERIFY2(available().contains(dialog.frameGeometry()),
+                     qPrintable(geometryText(dialog)));
+        QCOMPARE(buttonsCut(dialog), QString());
+
+        const int tallHeight = tall->height();
+        tall->hide();
+        dialog.layout()->activate();
+        dialog.resize(dialog.width(), dialog.height() - tallHeight);
+        QTRY_VERIFY2(dialog.height() >= shortHeight,
+                     qPrintable(QStringLiteral("%1 < %2").arg(dialog.height()).arg(shortHeight)));
+        QVERIFY2(available().contains(dialog.frameGeometry()), qPrintable(geometryText(dialog)));
+        QCOMPARE(buttonsCut(dialog), QString());
     }
 
     // A formula cell too wide for its column is cut short with "…" as Qt's
