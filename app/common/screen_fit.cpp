@@ -30,7 +30,9 @@ QMargins frameOf(const QWidget* widget) {
     return frame;
 }
 
-const QString scrolledName = QStringLiteral("screenFitScroll");
+QString scrolledName() {
+    return QStringLiteral("screenFitScroll");
+}
 
 // A dialog whose least size is larger than room (Qt's printer-properties
 // dialog is 538 pixels high at its least, a 2x screen of 800 leaves 400):
@@ -39,7 +41,7 @@ const QString scrolledName = QStringLiteral("screenFitScroll");
 void scrollWhatDoesNotFit(QWidget& window, const QSize& room) {
     QLayout* laidOut = window.layout();
     if (!window.inherits("QDialog") || !laidOut ||
-        window.findChild<QScrollArea*>(scrolledName, Qt::FindDirectChildrenOnly))
+        window.findChild<QScrollArea*>(scrolledName(), Qt::FindDirectChildrenOnly))
         return;
     const QSize least = laidOut->totalMinimumSize();
     if (least.width() <= room.width() && least.height() <= room.height())
@@ -55,7 +57,7 @@ void scrollWhatDoesNotFit(QWidget& window, const QSize& room) {
     content->setLayout(laidOut); // taken from the window, with what it lays out
     laidOut->setContentsMargins({});
     auto* scroll = new QScrollArea(&window);
-    scroll->setObjectName(scrolledName);
+    scroll->setObjectName(scrolledName());
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
@@ -75,7 +77,7 @@ void scrollWhatDoesNotFit(QWidget& window, const QSize& room) {
 // A dialog whose content was put in a scroll area, made as tall as that
 // content and its buttons want, within the room on its screen.
 void regrowScrolled(QWidget& window) {
-    const auto* scroll = window.findChild<QScrollArea*>(scrolledName, Qt::FindDirectChildrenOnly);
+    const auto* scroll = window.findChild<QScrollArea*>(scrolledName(), Qt::FindDirectChildrenOnly);
     if (!scroll || !scroll->widget())
         return;
     const int wanted = scroll->widget()->sizeHint().height() + window.height() - scroll->height();

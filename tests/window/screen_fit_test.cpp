@@ -149,7 +149,7 @@ class TestScreenFit : public QObject {
             QString properties;
             if (kind == QLatin1String("printer properties")) {
                 // A modal dialog of its own: looked at from the loop it runs.
-                QTimer::singleShot(0, &dialog, [&properties, this] {
+                QTimer::singleShot(0, &dialog, [&properties] {
                     QTRY_VERIFY(QApplication::activeModalWidget() &&
                                 QApplication::activeModalWidget()->isVisible());
                     QWidget* modal = QApplication::activeModalWidget();
