@@ -3,6 +3,7 @@
 
 #include "common/faces.h"
 #include "common/screen_fit.h"
+#include "help/help_accessible.h"
 #include "help/help_text.h"
 
 #include <QApplication>
@@ -80,7 +81,7 @@ HelpWindow::HelpWindow(QWidget* owner)
     // It never keeps the program running once the main window is closed.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
     // Read at a size a reader is at ease with, in the window's face.
     browser_->setFont(faceFont(QStringLiteral("Tahoma"), 16));
