@@ -287,7 +287,10 @@ def help_outline(html_file):
              for m in re.finditer(r'<a href="#([^"]+)">(.*?)</a>', source, re.S)]
     anchors = {m.group(1): words(m.group(2))
                for m in re.finditer(r'<h2><a name="([^"]+)"></a>(.*?)</h2>', source, re.S)}
-    return headings, links, anchors
+    # The source writes a table's columns from the left, the first read last.
+    first_header = [words(cell) for cell in re.findall(r"<th>(.*?)</th>",
+                                                       source.split("</tr>")[0], re.S)]
+    return headings, links, anchors, first_header[::-1]
 
 
 def descendants(root, role):
@@ -301,7 +304,7 @@ def all_text(accessible):
 
 def check_help(app, focus, html_file):
     """The help by keyboard and screen reader, from the main window."""
-    titles, links, anchors = help_outline(html_file)
+    titles, links, anchors, header = help_outline(html_file)
     subprocess.run(["xdotool", "key", "F1"], check=True)
     dialog = wait_for("help dialog", lambda: find(app, pyatspi.ROLE_DIALOG, HELP_TITLE))
     print(f"F1: {spoken(dialog)}")
@@ -322,6 +325,13 @@ def check_help(app, focus, html_file):
         sys.exit(f"FAILED: the headings are {[h.name for h in headings]}, want {titles}")
     if any(" ".join(all_text(h).split()) != h.name or h.parent != document for h in headings):
         sys.exit("FAILED: a heading's text is not its name, or it is not the document's child")
+    paragraphs = [" ".join(all_text(p).split())
+                  for p in descendants(document, pyatspi.ROLE_PARAGRAPH)]
+    start = paragraphs.index(header[0]) if header[0] in paragraphs else -1
+    print(f"  the first table's header, from the right: {' | '.join(paragraphs[start:start + 4])}")
+    if paragraphs[start:start + len(header)] != header:
+        sys.exit(f"FAILED: the first table's header cells read {paragraphs[start:start + 4]}, "
+                 f"want {header}")
     found = descendants(document, pyatspi.ROLE_LINK)
     for link in found:
         print(f"  K: {link.name} | {link.getLocalizedRoleName()}")
