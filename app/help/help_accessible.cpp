@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 
 #include <utility>
@@ -213,10 +214,72 @@ class HelpText : public QAccessibleTextInterface {
         }
     }
 
+    // A line is one as drawn, as a reader moving line by line meets it; the
+    // other boundaries are Qt's, found in the text alone.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                         int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+        const auto [from, to] = drawnLine(offset);
+        *startOffset = from;
+        *endOffset = to;
+        return text(from, to);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                             int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
+                                                              endOffset);
+        const int lineStart = drawnLine(offset).first;
+        if (lineStart == 0) {
+            *startOffset = *endOffset = 0;
+            return {};
+        }
+        return textAtOffset(lineStart - 1, boundary, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                            int* endOffset) const override {
+        if (boundary != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
+                                                             endOffset);
+        const int lineEnd = drawnLine(offset).second;
+        if (lineEnd >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return textAtOffset(lineEnd, boundary, startOffset, endOffset);
+    }
+
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
         *startOffset = offset;
         *endOffset = qMin(offset + 1, characterCount());
         return {};
+    }
+
+  private:
+    // The drawn line that holds `offset`, with the line end that follows it,
+    // as offsets within the part.
+    std::pair<int, int> drawnLine(int offset) const {
+        const auto [start, end] = range();
+        const int at = start + qBound(0, offset, qMax(0, end - start - 1));
+        const QTextBlock block = browser()->document()->findBlock(at);
+        int from = block.position();
+        int to = block.position() + block.length();
+        if (const QTextLayout* layout = block.layout(); layout && layout->lineCount() > 0) {
+            const QTextLine line = layout->lineForTextPosition(at - block.position());
+            if (line.isValid()) {
+                from = block.position() + line.textStart();
+                to = qMin(from + line.textLength(), to);
+                if (line.lineNumber() == layout->lineCount() - 1)
+                    to = block.position() + block.length(); // with the block's end
+            }
+        }
+        // A frame's edge is a character of no block: a line of its own.
+        if (at < from || at >= to) {
+            from = at;
+            to = at + 1;
+        }
+        return {qBound(start, from, end) - start, qBound(start, to, end) - start};
     }
 };
 

@@ -2,8 +2,8 @@
 // What a screen reader meets of the help, on the offscreen platform: the
 // document's text is the view's; each block and link reads the part of that
 // text it stands for, and the caret it moves is the view's; a piece is found
-// where it is drawn; Tab and Shift+Tab tell the links they have the focus, and
-// Enter or a link's press takes the caret to the link's heading.
+// where it is drawn; its lines are the drawn ones; Tab and Shift+Tab tell the links they have the
+// focus, and Enter or a link's press takes the caret to the link's heading.
 #include "help/help_accessible.h"
 #include "help/help_window.h"
 
@@ -96,6 +96,32 @@ class HelpAccessibleTest : public QObject {
                      qPrintable(heading->text(QAccessible::Name)));
             QVERIFY(!heading->state().offscreen);
         }
+    }
+
+    // Line by line the document reads as drawn: each line follows the one
+    // before to the end of the text, its characters at one height, and the
+    // long paragraphs take several lines.
+    void linesAreTheDrawnOnes() {
+        QAccessibleTextInterface* text = document->textInterface();
+        QString joined;
+        int wrapped = 0;
+        int start = 0, end = 0;
+        QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+        while (!line.isEmpty()) {
+            QCOMPARE(start, int(joined.size()));
+            QCOMPARE(end, start + int(line.size()));
+            joined += line;
+            const int last = end - (line.endsWith(u'\n') ? 2 : 1);
+            // One height: a subscript or another face may stand higher or lower.
+            const QRect first = text->characterRect(start), final = text->characterRect(last);
+            QVERIFY2(last < start || (first.top() < final.bottom() && final.top() < first.bottom()),
+                     qPrintable(line));
+            if (!line.endsWith(u'\n'))
+                ++wrapped;
+            line = text->textAfterOffset(start, QAccessible::LineBoundary, &start, &end);
+        }
+        QCOMPARE(joined, text->text(0, text->characterCount()));
+        QVERIFY2(wrapped > 10, qPrintable(QString::number(wrapped)));
     }
 
     void tabAndEnterFollowTheLinks() {
