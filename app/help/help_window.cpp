@@ -4,6 +4,7 @@
 #include "common/faces.h"
 #include "common/screen_fit.h"
 #include "common/secondary_window.h"
+#include "help/help_accessible.h"
 #include "help/help_text.h"
 
 #include <QApplication>
@@ -74,7 +75,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     setModal(false);
     setUpSecondaryWindow(*this, QStringLiteral("helpWindow"), QStringLiteral("עזרה"));
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
     // Read at a size a reader is at ease with, in the window's face.
     browser_->setFont(faceFont(QStringLiteral("Tahoma"), 16));
