@@ -32,6 +32,11 @@ QString atCaret(QAccessibleInterface* document, const QString& words) {
 
 class HelpAccessibleTest : public QObject {
     Q_OBJECT
+    std::unique_ptr<QWidget> owner;
+    HelpWindow* help = nullptr;
+    HelpBrowser* browser = nullptr;
+    QAccessibleInterface* document = nullptr;
+
   private slots:
     void init() {
         owner = std::make_unique<QWidget>();
@@ -153,11 +158,6 @@ class HelpAccessibleTest : public QObject {
         QVERIFY(browser->verticalScrollBar()->value() > 0);
     }
 
-  private:
-    std::unique_ptr<QWidget> owner;
-    HelpWindow* help = nullptr;
-    HelpBrowser* browser = nullptr;
-    QAccessibleInterface* document = nullptr;
 };
 
 QTEST_MAIN(HelpAccessibleTest)
