@@ -127,20 +127,28 @@ program_windows() {
   done | sort
 }
 
+help_title='עזרה' # as app/help/help_window.cpp titles it
+# Sets $opened to a window shown since $windows_before, the one titled
+# $title if there is one.
+opened_window() {
+  local id
+  opened=
+  for id in $(comm -13 <(echo "$windows_before") <(program_windows)); do
+    opened=$id
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && return 0
+  done
+  [ -n "$opened" ]
+}
 # Presses KEYS (xdotool's names: ctrl+s) where the focus is, and sets
 # $dialog to the window titled TITLE that they open, as find_titled does.
 # F1 follows KEYS, so that keys that open nothing fail at once, not at a
 # deadline: a modal dialog takes the keys from the window it opens over, so
 # F1 reaches that window, and opens the help there, only when KEYS opened
 # no dialog. Any other window that opens fails at once too.
-help_title='עזרה' # as app/help/help_window.cpp titles it
-opened_window() {
-  opened=$(comm -13 <(echo "$windows_before") <(program_windows) | head -n 1)
-  [ -n "$opened" ]
-}
 key_opens() { # KEYS TITLE
   local name
   windows_before=$(program_windows)
+  title=$2
   xdotool key --clearmodifiers "$1" F1
   poll 300 opened_window || fail "$1 opened no window within 300 s (nor did the F1 after it)"
   name=$(xdotool getwindowname "$opened" 2>/dev/null || true)
