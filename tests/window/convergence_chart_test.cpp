@@ -617,7 +617,8 @@ class TestConvergenceChart : public QObject {
         const QString format = QString(QTest::currentDataTag()).section(',', 0, 0);
         const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
-            QSKIP("no full device here (the ctest convergence_chart_full_device brings one)");
+            QSKIP("no full device nor mount namespace here (the ctest "
+                  "convergence_chart_full_device brings them)");
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
         runFrom(*window, window->N21);

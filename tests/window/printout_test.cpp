@@ -403,7 +403,8 @@ class TestPrintout : public QObject {
     void pdfFailureReported() {
         const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
-            QSKIP("no full device here (the ctest printout_full_device brings one)");
+            QSKIP("no full device nor mount namespace here (the ctest printout_full_device brings "
+                  "them)");
         runFrom(*window, window->N4);
         rememberSaveFolder(save.path());
         QString shown;

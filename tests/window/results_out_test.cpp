@@ -262,7 +262,8 @@ class TestResultsOut : public QObject {
     void saveFailureReported() {
         const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
-            QSKIP("no full device here (the ctest results_out_full_device brings one)");
+            QSKIP("no full device nor mount namespace here (the ctest results_out_full_device "
+                  "brings them)");
         // 91 rows: more than the file-size limit, and than the device holds.
         runFrom(*window, window->N4);
         const int rows = window->FLV->topLevelItemCount();
