@@ -157,7 +157,6 @@ class HelpAccessibleTest : public QObject {
         QCOMPARE(atCaret(document, QStringLiteral("אודות")), QStringLiteral("אודות"));
         QVERIFY(browser->verticalScrollBar()->value() > 0);
     }
-
 };
 
 QTEST_MAIN(HelpAccessibleTest)
