@@ -104,6 +104,14 @@ focus_window() { # SECONDS
   poll "$1" activated || fail "the window did not get the focus"
 }
 
+# Presses each KEY ("F10", "shift+F10") on the window with the focus, with
+# nothing but the modifiers it names: scripts/x-key, which says why the
+# function keys do not go through xdotool.
+x_session_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+press_keys() { # KEY...
+  "$x_session_scripts/x-key" "$@"
+}
+
 # How many pixels differ between two screenshots.
 changed_pixels() {
   compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
@@ -175,7 +183,7 @@ maximized() {
 # the next one to its left ("מצע איברים"). Each key waits for the screen to
 # show the last one's effect.
 open_sequence_menu() {
-  xdotool key --window "$window" F10
+  press_keys F10
   wait_for_change 300 "$work/before.png" "$work/menu.png" 100
   xdotool key --window "$window" Left
   wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100

@@ -45,10 +45,10 @@ stacked_last() {
   [ "$(echo "$order" | grep -E -x "$window|$chart|$help" | tail -n 1)" = "$help" ]
 }
 
-# Keys go to the window with the focus, as a keyboard's do (xdotool without
+# Keys go to the window with the focus, as a keyboard's do (press_keys, xdotool without
 # --window): a modifier sent to one window alone stays held for the next key.
 # F1 with the focus in the list.
-xdotool key F1
+press_keys F1
 poll 300 one_help_active || fail "F1 opened no active help window (windows: $(help_windows | xargs))"
 help=$(help_windows)
 echo "help window $help"
@@ -72,14 +72,14 @@ chart_active() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$chart" ]
 }
 poll 300 chart_active || fail "the chart did not get the focus"
-xdotool key F1
+press_keys F1
 poll 300 one_help_active || fail "F1 in the chart did not activate the one help window"
 [ "$(help_windows)" = "$help" ] || fail "F1 in the chart opened another help window"
 poll 300 stacked_last || fail "the help is not above the chart and the main window"
 
 # F1 in the main window again.
 focus_window 300
-xdotool key F1
+press_keys F1
 poll 300 one_help_active || fail "F1 again did not activate the one help window"
 [ "$(help_windows)" = "$help" ] || fail "F1 again opened another help window"
 
