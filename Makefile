@@ -71,7 +71,8 @@ format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 # clang-format --dry-run -Werror on the C++ sources, clang-tidy on engine/,
-# cli/ and app/ with the compile commands of $(BUILD), shellcheck on the scripts.
+# cli/, app/ and tests/ with the compile commands of $(BUILD), shellcheck on
+# the scripts.
 lint: bootstrap-test
 	@scripts/lint $(BUILD)
 

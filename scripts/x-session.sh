@@ -112,6 +112,72 @@ press_keys() { # KEY...
   "$x_session_scripts/x-key" "$@"
 }
 
+# Sets $dialog to the visible window titled TITLE, found within SECONDS,
+# once it has the keyboard focus. Keys then go where the focus is, as a
+# user's would: keys sent to a window (xdotool --window) outlive it, and the
+# release of a Return that closed a dialog reaches the box that follows it.
+dialog_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
+# (A search fails outright when a window goes away while it runs, as the
+# file dialog does when the box comes: it is asked again until the deadline.)
+titled() { dialog=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$dialog" ]; }
+find_titled() { # SECONDS TITLE
+  title=$2
+  poll "$1" titled || fail "no window titled $2"
+  poll "$1" dialog_focused || fail "the window titled $2 did not get the focus"
+}
+dialog_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+
+# The program's shown windows and dialogs (no menus, no tooltips), sorted.
+program_windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q -e _DIALOG -e _NORMAL && echo "$id"
+  done | sort
+}
+
+help_title='עזרה' # as app/help/help_window.cpp titles it
+# Sets $opened to a window shown since $windows_before, the one titled
+# $title if there is one.
+opened_window() {
+  local id
+  opened=
+  for id in $(comm -13 <(echo "$windows_before") <(program_windows)); do
+    opened=$id
+    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && return 0
+  done
+  [ -n "$opened" ]
+}
+# Presses KEYS (xdotool's names: ctrl+s) where the focus is, and sets
+# $dialog to the window titled TITLE that they open, as find_titled does.
+# F1 follows KEYS, so that keys that open nothing fail at once, not at a
+# deadline: a modal dialog takes the keys from the window it opens over, so
+# F1 reaches that window, and opens the help there, only when KEYS opened
+# no dialog. Any other window that opens fails at once too.
+key_opens() { # KEYS TITLE
+  local name
+  windows_before=$(program_windows)
+  title=$2
+  press_keys "$1" F1
+  poll 300 opened_window || fail "$1 opened no window within 300 s (nor did the F1 after it)"
+  name=$(xdotool getwindowname "$opened" 2>/dev/null || true)
+  [ "$name" != "$help_title" ] || fail "$1 opened no dialog: the F1 pressed after it opened the help"
+  [ "$name" = "$2" ] || fail "$1 opened the window \"$name\", not \"$2\""
+  dialog=$opened
+  poll 300 dialog_focused || fail "the window titled $2 did not get the focus"
+}
+
+# Types NAME into the focused file dialog's name field (its text selected
+# first) and presses Return. (Give a NAME without "s" after Ctrl+S: under
+# load the first "s" typed after it was lost now and then, inside the key
+# simulation or Qt's auto-repeat guess.)
+type_name_and_return() { # NAME
+  wait_until_settled 300 "$work/dialog.png"
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  wait_until_settled 300 "$work/typed.png"
+  xdotool key Return
+}
+
 # How many pixels differ between two screenshots.
 changed_pixels() {
   compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true

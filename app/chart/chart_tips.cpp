@@ -2,13 +2,14 @@
 #include "chart/chart_tips.h"
 
 #include "common/bidi_isolate.h"
+#include "common/engine_text.h"
 
 using morvane::SeriesEnd;
 
 QString pointTip(const QString& caption, const morvane::ConvergencePoint& point) {
     return caption + QStringLiteral("\nשורה %1\nיחס: %2\nספרות עשרוניות נכונות: %3")
                          .arg(isolated(QString::number(point.row)),
-                              isolated(QString::fromStdString(point.ratioText)),
+                              isolated(fromEngineText(point.ratioText)),
                               QString::number(point.correctDecimals));
 }
 
@@ -24,12 +25,11 @@ QString endTip(const QString& caption, const morvane::ConvergenceSeries& series)
                    .arg(row);
     case SeriesEnd::DivisionError:
         return caption + QStringLiteral("\nהחישוב של שורה %1 נכשל: %2")
-                             .arg(row, isolated(QString::fromStdString(series.reportText())));
+                             .arg(row, isolated(fromEngineText(series.reportText())));
     case SeriesEnd::ConvertError:
         break;
     }
-    return caption +
-           QStringLiteral("\n%1").arg(isolated(QString::fromStdString(series.reportText())));
+    return caption + QStringLiteral("\n%1").arg(isolated(fromEngineText(series.reportText())));
 }
 
 QString spokenTip(const QString& tip) {

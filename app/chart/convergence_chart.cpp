@@ -56,6 +56,9 @@ int tickStep(double pixelsPerUnit, double minSpacing) {
                 return factor * power;
 }
 
+void paintEndMarker(QPainter& painter, const QPointF& at, SeriesEnd end, const QColor& colour,
+                    bool bold);
+
 } // namespace
 
 // The plot's place in an area and its scales.
@@ -175,65 +178,86 @@ QPointF ConvergenceChart::pointAt(TSequenceKind kind, int row, const QSizeF& siz
 void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
     const Frame frame = frameFor(area);
     const QPalette& colours = palette();
-    const QFontMetricsF metrics(font());
     painter.save();
     painter.setLayoutDirection(Qt::RightToLeft);
     painter.setFont(font());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(area, colours.color(QPalette::Base));
     painter.setPen(colours.color(QPalette::Text));
-
     frame.legend.paint(painter, frame.legendAt);
+    paintDecimalsGrid(painter, frame);
+    paintRowsGrid(painter, frame);
+    paintAxes(painter, frame);
+    for (const ConvergenceSeries* series : seriesInDrawingOrder())
+        paintSeries(painter, frame, *series);
+    painter.restore();
+}
 
-    // Grid, ticks and their labels.
+QColor ConvergenceChart::gridColour() const {
+    QColor colour = palette().color(QPalette::Text);
+    colour.setAlpha(40);
+    return colour;
+}
+
+// A line for every decimal, the step's lines bolder and labelled at the left.
+void ConvergenceChart::paintDecimalsGrid(QPainter& painter, const Frame& frame) const {
     const QRectF& plot = frame.plot;
-    QColor gridColour = colours.color(QPalette::Text);
-    gridColour.setAlpha(40);
+    const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::Text);
     const int yStep = tickStep(plot.height() / maxDecimals, metrics.height() + 2);
     for (int d = 0; d <= maxDecimals; ++d) {
-        painter.setPen(QPen(gridColour, d % yStep == 0 ? 1.0 : 0.5));
+        painter.setPen(QPen(gridColour(), d % yStep == 0 ? 1.0 : 0.5));
         painter.drawLine(QPointF(plot.left(), frame.y(d)), QPointF(plot.right(), frame.y(d)));
         // The top line is always labelled; a step's label too close below
         // it gives way.
         const bool crowded = (maxDecimals - d) * plot.height() / maxDecimals < metrics.height();
         if (d != maxDecimals && (d % yStep != 0 || crowded))
             continue;
-        painter.setPen(colours.color(QPalette::Text));
+        painter.setPen(text);
         drawChartText(
             painter,
             QRectF(plot.left() - 40, frame.y(d) - metrics.height() / 2, 34, metrics.height()),
             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, QString::number(d));
     }
+}
+
+// A line for every step of rows, down to a tick under the plot and labelled
+// there.
+void ConvergenceChart::paintRowsGrid(QPainter& painter, const Frame& frame) const {
+    const QRectF& plot = frame.plot;
+    const QFontMetricsF metrics(font());
+    const QColor text = palette().color(QPalette::Text);
     const int xStep =
         tickStep(plot.width() / frame.lastRow, metrics.horizontalAdvance(QStringLiteral("0000")));
     for (int row = 0; row <= frame.lastRow; row += xStep) {
-        painter.setPen(QPen(gridColour, 1.0));
+        painter.setPen(QPen(gridColour(), 1.0));
         painter.drawLine(QPointF(frame.x(row), plot.top()),
                          QPointF(frame.x(row), plot.bottom() + tickLength));
-        painter.setPen(colours.color(QPalette::Text));
+        painter.setPen(text);
         drawChartText(painter,
                       QRectF(frame.x(row) - 30, plot.bottom() + tickLength, 60, metrics.height()),
                       Qt::AlignHCenter | Qt::AlignTop, QString::number(row));
     }
-    painter.setPen(QPen(colours.color(QPalette::Text), 1.0));
+}
+
+// The two axes and their titles, the vertical one turned to read upwards.
+void ConvergenceChart::paintAxes(QPainter& painter, const Frame& frame) const {
+    const QRectF& plot = frame.plot;
+    const QFontMetricsF metrics(font());
+    painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
 
-    // Axis titles.
     drawChartText(painter,
                   QRectF(plot.left(), plot.bottom() + tickLength + metrics.height(), plot.width(),
                          metrics.height()),
                   Qt::AlignHCenter | Qt::AlignTop, horizontalAxisTitle());
     painter.save();
-    painter.translate(area.left() + verticalTitleCentre, plot.center().y());
+    painter.translate(frame.area.left() + verticalTitleCentre, plot.center().y());
     painter.rotate(-90);
     drawChartText(
         painter, QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
         Qt::AlignCenter, verticalAxisTitle());
-    painter.restore();
-
-    for (const ConvergenceSeries* series : seriesInDrawingOrder())
-        paintSeries(painter, frame, *series);
     painter.restore();
 }
 
@@ -254,15 +278,21 @@ void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
             painter.drawEllipse(p, 3.0, 3.0);
     }
 
-    if (series.end == SeriesEnd::ConvertError)
-        return;
-    // The end marker: a triangle pointing down for a wrapped term, a bar for
-    // the row cap, a cross for a failed division.
-    const QPointF at = frame.endMarker(series);
+    if (series.end != SeriesEnd::ConvertError)
+        paintEndMarker(painter, frame.endMarker(series), series.end, colour, bold);
+}
+
+namespace {
+
+// The end marker: a triangle pointing down for a wrapped term, a bar for the
+// row cap, a cross for a failed division; larger and bolder for the list's
+// run.
+void paintEndMarker(QPainter& painter, const QPointF& at, SeriesEnd end, const QColor& colour,
+                    bool bold) {
     const double r = bold ? 7.0 : 5.0;
     painter.setPen(QPen(colour, bold ? 2.5 : 1.5));
     painter.setBrush(Qt::NoBrush);
-    switch (series.end) {
+    switch (end) {
     case SeriesEnd::NegativeTerm:
         painter.drawPolygon(
             QPolygonF{at + QPointF(-r, -r * 0.6), at + QPointF(r, -r * 0.6), at + QPointF(0, r)});
@@ -278,6 +308,8 @@ void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
         break;
     }
 }
+
+} // namespace
 
 QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size) const {
     if (!data_)

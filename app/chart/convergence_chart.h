@@ -73,6 +73,14 @@ class ConvergenceChart : public QWidget {
   private:
     struct Frame;
     Frame frameFor(const QRectF& area) const;
+    // The parts of the chart, in the order they are drawn (after the header
+    // and legend): the grid with the decimals' labels, the grid with the
+    // rows' labels, the axes and their titles, and each series with its end
+    // marker.
+    QColor gridColour() const;
+    void paintDecimalsGrid(QPainter& painter, const Frame& frame) const;
+    void paintRowsGrid(QPainter& painter, const Frame& frame) const;
+    void paintAxes(QPainter& painter, const Frame& frame) const;
     void paintSeries(QPainter& painter, const Frame& frame,
                      const morvane::ConvergenceSeries& series) const;
     // The header and the legend for the list's run, laid out for a width.

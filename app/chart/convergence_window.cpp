@@ -7,6 +7,7 @@
 #include "common/print_job.h"
 #include "common/save_dialog.h"
 #include "common/screen_fit.h"
+#include "common/secondary_window.h"
 #include "common/suggested_name.h"
 #include "help/help_window.h"
 
@@ -20,18 +21,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-// A window of its owner's: a dialog to the window manager, which keeps it
-// above the main window (on X11 it is transient for it) and places it over
-// it, with the buttons of a window of its own.
-ConvergenceWindow::ConvergenceWindow(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("convergenceWindow"));
-    setWindowTitle(QStringLiteral("גרף התכנסות"));
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowIcon(QApplication::windowIcon());
-    // Closing hides it; it stays the one chart window of the main window.
-    setAttribute(Qt::WA_QuitOnClose, false);
+// Closing hides it; it stays the one chart window of the main window.
+ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, secondaryWindowFlags) {
+    setUpSecondaryWindow(*this, QStringLiteral("convergenceWindow"), QStringLiteral("גרף התכנסות"));
 
     chart_ = new ConvergenceChart(this);
     chart_->setFont(owner->font());
@@ -51,12 +43,10 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner)
                                   [this] { saveAs(QStringLiteral("SVG")); }));
     buttons->addWidget(makeButton("print", QStringLiteral("הדפסה…"), [this] { print(); }));
     buttons->addStretch();
-    buttons->addWidget(makeButton("close", QStringLiteral("סגור"), [this] { close(); }));
+    buttons->addWidget(makeCloseButton(*this));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chart_, 1);
     layout->addLayout(buttons);
-    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
     // The main window's keys for saving and printing, here for the picture.
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this, this,
                   [this] { saveAs(QStringLiteral("PNG")); });

@@ -2,11 +2,11 @@
 #include "common/error_report.h"
 
 #include "common/app_title.h"
-#include "common/box_text.h"
+#include "common/engine_text.h"
+#include "common/message_box.h"
 #include "morvane/run_error.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QWindow>
 
 namespace {
@@ -31,7 +31,7 @@ ErrorReporter setErrorReporter(ErrorReporter reporter) {
 }
 
 void reportError(QWidget* owner, const QString& message) {
-    showReport(owner, QString::fromStdString(morvane::errorReportText(message.toStdString())));
+    showReport(owner, fromEngineText(morvane::errorReportText(toEngineText(message))));
 }
 
 void showReport(QWidget* owner, const QString& text) {
@@ -40,10 +40,7 @@ void showReport(QWidget* owner, const QString& text) {
 
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& caption,
                                           const QString& text) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption, boxText(text),
-                                             QMessageBox::Ok);
-    box->setTextFormat(Qt::PlainText);
-    box->setLayoutDirection(Qt::LeftToRight);
+    auto box = messageBox(QMessageBox::Critical, caption, text, BoxWords::English);
     box->setWindowModality(Qt::ApplicationModal);
     if (owner) {
         box->winId();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/box_text.h"
+#include "common/engine_text.h"
 
 #include <QString>
 
@@ -58,10 +59,9 @@ template <typename Handler> void runHandler(QWidget* owner, Handler&& handler) n
     try {
         std::forward<Handler>(handler)();
     } catch (const HandlerError& error) {
-        const std::string& text = error.reportText();
-        showReport(owner, QString::fromUtf8(text.data(), qsizetype(text.size())));
+        showReport(owner, fromEngineText(error.reportText()));
     } catch (const std::exception& error) {
-        reportError(owner, QString::fromUtf8(error.what()));
+        reportError(owner, fromEngineText(error.what()));
     } catch (...) {
         reportError(owner, QStringLiteral("Unknown error"));
     }

@@ -3,19 +3,16 @@
 
 #include "common/app_title.h"
 #include "common/bidi_isolate.h"
-#include "common/box_text.h"
+#include "common/message_box.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QMessageBox>
 
 std::unique_ptr<QMessageBox> failureBox(QWidget* owner, const QString& text) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
-        boxText(text), QMessageBox::Ok, owner);
+    auto box =
+        messageBox(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
+                   text, BoxWords::Hebrew, owner);
     box->setObjectName(QStringLiteral("failureBox"));
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setTextFormat(Qt::PlainText);
     return box;
 }
 

@@ -2,10 +2,11 @@
 // The module that carries QtPrintSupport; see print_dialog.h.
 #include "common/print_dialog.h"
 
+#include "common/message_box.h"
+
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -33,11 +34,13 @@ bool refusedTarget(QPrintDialog& dialog) {
     for (QChar& c : shown)
         if (c.unicode() < 0x20)
             c = QChar(char16_t(0x2400 + c.unicode()));
-    QMessageBox::warning(
-        &dialog, dialog.windowTitle(),
+    messageBox(
+        QMessageBox::Warning, dialog.windowTitle(),
         QStringLiteral("\u2066%1\u2069 אינו קובץ רגיל (צינור, התקן או קישור לקובץ שאינו קיים).\n"
                        "בחרו שם אחר.")
-            .arg(shown));
+            .arg(shown),
+        BoxWords::Hebrew, &dialog)
+        ->exec();
     return true;
 }
 

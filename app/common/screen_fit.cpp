@@ -2,8 +2,13 @@
 #include "common/screen_fit.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLayout>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,6 +28,62 @@ QMargins frameOf(const QWidget* widget) {
     if (!frame.isNull() && ratio != std::floor(ratio))
         frame += QMargins(0, 0, 1, 1);
     return frame;
+}
+
+QString scrolledName() {
+    return QStringLiteral("screenFitScroll");
+}
+
+// A dialog whose least size is larger than room (Qt's printer-properties
+// dialog is 538 pixels high at its least, a 2x screen of 800 leaves 400):
+// all it holds but its buttons goes into a scroll area, which bounds its
+// least size no more, and the buttons stay in sight below it. Done once.
+void scrollWhatDoesNotFit(QWidget& window, const QSize& room) {
+    QLayout* laidOut = window.layout();
+    if (!window.inherits("QDialog") || !laidOut ||
+        window.findChild<QScrollArea*>(scrolledName(), Qt::FindDirectChildrenOnly))
+        return;
+    const QSize least = laidOut->totalMinimumSize();
+    if (least.width() <= room.width() && least.height() <= room.height())
+        return;
+    QDialogButtonBox* buttons = nullptr;
+    for (auto* box : window.findChildren<QDialogButtonBox*>(Qt::FindDirectChildrenOnly))
+        if (laidOut->indexOf(box) >= 0)
+            buttons = box;
+    if (buttons)
+        laidOut->removeWidget(buttons);
+    const QMargins margins = laidOut->contentsMargins();
+    auto* content = new QWidget;
+    content->setLayout(laidOut); // taken from the window, with what it lays out
+    laidOut->setContentsMargins({});
+    auto* scroll = new QScrollArea(&window);
+    scroll->setObjectName(scrolledName());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    // As wide as what it holds with a scroll bar beside, where that fits.
+    const int bar = scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setMinimumWidth(std::min(content->minimumSizeHint().width() + bar,
+                                     room.width() - margins.left() - margins.right()));
+    auto* outer = new QVBoxLayout(&window);
+    outer->setContentsMargins(margins);
+    outer->addWidget(scroll);
+    if (buttons)
+        outer->addWidget(buttons);
+    scroll->show();
+    outer->activate();
+}
+
+// A dialog whose content was put in a scroll area, made as tall as that
+// content and its buttons want, within the room on its screen.
+void regrowScrolled(QWidget& window) {
+    const auto* scroll = window.findChild<QScrollArea*>(scrolledName(), Qt::FindDirectChildrenOnly);
+    if (!scroll || !scroll->widget())
+        return;
+    const int wanted = scroll->widget()->sizeHint().height() + window.height() - scroll->height();
+    const int height = std::min(wanted, screenRoom(window).height());
+    if (window.height() < height)
+        window.resize(window.width(), height);
 }
 
 bool isFramedWindow(const QWidget* widget) {
@@ -46,6 +107,7 @@ class ScreenKeeper : public QObject {
             if (widget && isFramedWindow(widget) &&
                 !(widget->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
                 const QSize room = screenRoom(*widget, QApplication::activeWindow());
+                scrollWhatDoesNotFit(*widget, room);
                 if (widget->width() > room.width() || widget->height() > room.height())
                     widget->resize(widget->size().boundedTo(room));
                 placing_.append(widget);
@@ -59,7 +121,15 @@ class ScreenKeeper : public QObject {
             if (widget && isFramedWindow(widget) && widget->windowType() != Qt::Window &&
                 widget->isVisible() && !placing_.contains(widget) && widget->windowHandle() &&
                 widget->windowHandle()->isExposed())
-                keepOnScreen(*widget);
+                // Once the layout that grew it is done with it (a dialog
+                // too tall then is laid out anew). A scrolled dialog that the
+                // program shrank (the print dialog's options closed) takes
+                // the height of what it holds again, as far as there is room.
+                QTimer::singleShot(0, widget, [widget, asked = !event->spontaneous()] {
+                    if (asked)
+                        regrowScrolled(*widget);
+                    keepOnScreen(*widget);
+                });
         } else if (event->type() == QEvent::Hide) {
             placing_.removeAll(qobject_cast<QWidget*>(watched));
         } else if (event->type() == QEvent::Expose && !placing_.isEmpty()) {
@@ -96,6 +166,7 @@ void keepOnScreen(QWidget& window) {
         return;
     const QRect available = window.screen()->availableGeometry();
     const QSize room = screenRoom(window);
+    scrollWhatDoesNotFit(window, room);
     if (window.width() > room.width() || window.height() > room.height())
         window.resize(window.size().boundedTo(room));
     const QRect frame = window.frameGeometry();

@@ -24,10 +24,13 @@ inline QSize nineTenths(const QSize& room) {
 QSize screenRoom(const QWidget& window, const QWidget* framedLike = nullptr);
 
 // Bounds a shown window, frame included, to its screen's available area:
-// smaller where it is larger, moved in where it stands out.
+// smaller where it is larger, moved in where it stands out. A dialog that
+// cannot be made that small gets what it holds, but its buttons, in a
+// scroll area.
 void keepOnScreen(QWidget& window);
 
 // From now on, every window, box and dialog the application shows is made
-// to fit the room on its screen as it is shown, and kept inside the screen
-// once the window manager has framed and placed it.
+// to fit the room on its screen as it is shown (a dialog too tall or wide
+// at its least in a scroll area, as keepOnScreen puts it), and kept inside
+// the screen once the window manager has framed and placed it.
 void keepWindowsOnScreen(QApplication& application);

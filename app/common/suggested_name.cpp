@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/suggested_name.h"
 
+#include "common/engine_text.h"
+
 #include <QRegularExpression>
 
 QString suggestedBaseName(const std::optional<ListedRun>& run) {
@@ -11,7 +13,6 @@ QString suggestedBaseName(const std::optional<ListedRun>& run) {
     QString first = run->first;
     QString second = run->second;
     return QStringLiteral("morvane-%1-%2-%3")
-        .arg(QString::fromUtf8(kind.data(), qsizetype(kind.size())),
-             first.replace(unsafe, QStringLiteral("_")),
+        .arg(fromEngineText(kind), first.replace(unsafe, QStringLiteral("_")),
              second.replace(unsafe, QStringLiteral("_")));
 }

@@ -2,6 +2,7 @@
 #include "help/help_text.h"
 
 #include "common/bidi_isolate.h"
+#include "common/engine_text.h"
 #include "common/kind_presentation.h"
 #include "morvane/convergence.h"
 #include "morvane/decimal_separator.h"
@@ -15,17 +16,20 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
 QString text(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return fromEngineText(utf8);
 }
 
 // Numbers stay left to right inside the Hebrew text.
@@ -55,55 +59,103 @@ QString tableExample(morvane::TSequenceKind kind, std::size_t rows, char32_t sep
     return text(morvane::tableText(first, morvane::TableFormat::TabSeparated)).trimmed();
 }
 
-// What a placeholder {{name}} or {{name:argument}} stands for; empty for one
-// the program does not know. Numbers with decimals are written with separator.
+// The end of a kind's series from 0 and 1, as the chart shows it.
+morvane::ConvergencePoint lastPoint(morvane::TSequenceKind kind, char32_t separator) {
+    return morvane::convergenceSeries(kind, "0", "1", separator).points.back();
+}
+
+QString errorText(std::string_view message) {
+    return isolated(text(morvane::errorReportText(message)));
+}
+
+// What a placeholder's argument gives its producer: the kind it names, if
+// any, the argument itself, and the user's decimal separator.
+struct Argument {
+    std::optional<morvane::TSequenceKind> kind;
+    QString text;
+    char32_t separator;
+};
+
+// A placeholder {{name}} or {{name:argument}} and what fills it. One that
+// is about a kind fills only with an argument that names a kind; the others
+// read the argument themselves, or ignore it.
+struct Placeholder {
+    std::u16string_view name;
+    bool aboutAKind;
+    QString (*produce)(const Argument&);
+};
+
+constexpr std::array placeholders{
+    Placeholder{u"caption", true, [](const Argument& a) { return kindCaption(*a.kind); }},
+    Placeholder{u"limit", true,
+                [](const Argument& a) {
+                    return isolated(withSeparator(morvane::limitText(*a.kind), a.separator));
+                }},
+    Placeholder{u"rowCap", true,
+                [](const Argument& a) { return number(morvane::rowCap(*a.kind)); }},
+    // The row of k = row cap is removed, and k starts at 2.
+    Placeholder{u"maxRows", true,
+                [](const Argument& a) { return number(morvane::rowCap(*a.kind) - 2); }},
+    Placeholder{u"column", false,
+                [](const Argument& a) {
+                    const int column = a.text.toInt();
+                    return column >= 0 && column < int(morvane::columnCaptions.size())
+                               ? text(morvane::columnCaptions[std::size_t(column)])
+                               : QString();
+                }},
+    Placeholder{u"largestTerm", false,
+                [](const Argument&) { return number(std::numeric_limits<std::int64_t>::max()); }},
+    Placeholder{u"smallestStart", false,
+                [](const Argument&) { return number(std::numeric_limits<std::int32_t>::min()); }},
+    Placeholder{u"largestStart", false,
+                [](const Argument&) { return number(std::numeric_limits<std::int32_t>::max()); }},
+    Placeholder{u"zeroDivide", false,
+                [](const Argument&) {
+                    return errorText(
+                        morvane::floatErrorMessage(morvane::RunErrorKind::EZeroDivide));
+                }},
+    Placeholder{u"invalidOp", false,
+                [](const Argument&) {
+                    return errorText(morvane::floatErrorMessage(morvane::RunErrorKind::EInvalidOp));
+                }},
+    Placeholder{u"convertError", false,
+                [](const Argument&) { return errorText(morvane::convertErrorMessage("")); }},
+    Placeholder{u"lastRatio", true,
+                [](const Argument& a) {
+                    return isolated(text(lastPoint(*a.kind, a.separator).ratioText));
+                }},
+    Placeholder{
+        u"lastCorrect", true,
+        [](const Argument& a) { return number(lastPoint(*a.kind, a.separator).correctDecimals); }},
+    // The limit cut to the decimals a ratio's text has.
+    Placeholder{u"limit19", true,
+                [](const Argument& a) {
+                    const std::string_view limit = morvane::limitText(*a.kind);
+                    return isolated(
+                        withSeparator(limit.substr(0, limit.find('.') + 1 + morvane::ratioDecimals),
+                                      a.separator));
+                }},
+    Placeholder{u"table", true,
+                [](const Argument& a) { return tableExample(*a.kind, 3, a.separator); }},
+    Placeholder{u"version", false,
+                [](const Argument&) { return isolated(text(morvane::version)); }},
+};
+
+// What a placeholder stands for; empty for one the program does not know.
+// Numbers with decimals are written with separator.
 QString value(const QString& name, const QString& argument, char32_t separator) {
+    const auto* const known =
+        std::find_if(placeholders.begin(), placeholders.end(),
+                     [&name](const Placeholder& p) { return name == QStringView(p.name); });
+    if (known == placeholders.end())
+        return QString();
     const QByteArray argumentUtf8 = argument.toUtf8();
-    const std::optional<morvane::TSequenceKind> kind =
-        morvane::kindFromName({argumentUtf8.constData(), std::size_t(argumentUtf8.size())});
-    if (kind && name == u"caption")
-        return kindCaption(*kind);
-    if (kind && name == u"limit")
-        return isolated(withSeparator(morvane::limitText(*kind), separator));
-    if (kind && name == u"rowCap")
-        return number(morvane::rowCap(*kind));
-    if (kind && name == u"maxRows") // the row of k = row cap is removed, and k starts at 2
-        return number(morvane::rowCap(*kind) - 2);
-    if (name == u"column") {
-        const int column = argument.toInt();
-        return column >= 0 && column < int(morvane::columnCaptions.size())
-                   ? text(morvane::columnCaptions[std::size_t(column)])
-                   : QString();
-    }
-    if (name == u"largestTerm")
-        return number(std::numeric_limits<std::int64_t>::max());
-    if (name == u"smallestStart")
-        return number(std::numeric_limits<std::int32_t>::min());
-    if (name == u"largestStart")
-        return number(std::numeric_limits<std::int32_t>::max());
-    if (name == u"zeroDivide" || name == u"invalidOp") {
-        const auto error = name == u"zeroDivide" ? morvane::RunErrorKind::EZeroDivide
-                                                 : morvane::RunErrorKind::EInvalidOp;
-        return isolated(text(morvane::errorReportText(morvane::floatErrorMessage(error))));
-    }
-    if (name == u"convertError")
-        return isolated(text(morvane::errorReportText(morvane::convertErrorMessage(""))));
-    if (kind && (name == u"lastRatio" || name == u"lastCorrect" || name == u"limit19")) {
-        const morvane::ConvergenceSeries series =
-            morvane::convergenceSeries(*kind, "0", "1", separator);
-        if (name == u"lastRatio")
-            return isolated(text(series.points.back().ratioText));
-        if (name == u"lastCorrect")
-            return number(series.points.back().correctDecimals);
-        const std::string_view limit = morvane::limitText(*kind);
-        return isolated(withSeparator(limit.substr(0, limit.find('.') + 1 + morvane::ratioDecimals),
-                                      separator));
-    }
-    if (kind && name == u"table")
-        return tableExample(*kind, 3, separator);
-    if (name == u"version")
-        return isolated(text(morvane::version));
-    return QString();
+    const Argument given{
+        morvane::kindFromName({argumentUtf8.constData(), std::size_t(argumentUtf8.size())}),
+        argument, separator};
+    if (known->aboutAKind && !given.kind)
+        return QString();
+    return known->produce(given);
 }
 
 } // namespace

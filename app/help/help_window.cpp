@@ -3,6 +3,8 @@
 
 #include "common/faces.h"
 #include "common/screen_fit.h"
+#include "common/secondary_window.h"
+#include "help/help_accessible.h"
 #include "help/help_text.h"
 
 #include <QApplication>
@@ -69,18 +71,11 @@ class MenuHelpKey : public QObject {
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     setModal(false);
-    setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("עזרה"));
-    setLayoutDirection(Qt::RightToLeft);
-    setWindowIcon(QApplication::windowIcon());
-    // It never keeps the program running once the main window is closed.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    setUpSecondaryWindow(*this, QStringLiteral("helpWindow"), QStringLiteral("עזרה"));
 
-    browser_ = new QTextBrowser(this);
+    browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
     // Read at a size a reader is at ease with, in the window's face.
     browser_->setFont(faceFont(QStringLiteral("Tahoma"), 16));
@@ -89,17 +84,12 @@ HelpWindow::HelpWindow(QWidget* owner)
     browser_->document()->setDefaultTextOption(direction);
     browser_->setHtml(helpHtml());
 
-    auto* close = new QPushButton(QStringLiteral("סגור"), this);
-    close->setObjectName(QStringLiteral("close"));
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(close);
+    buttons->addWidget(makeCloseButton(*this));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(browser_, 1);
     layout->addLayout(buttons);
-    new QShortcut(QKeySequence::Close, this, this, &QWidget::close);
-    new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 
     fitToScreen();
 }

@@ -53,7 +53,7 @@ class ResultCellAccessible : public QAccessibleInterface, public QAccessibleTabl
         if (t != QAccessible::Name || !isValid())
             return {};
         return isHeader() ? view_->headerItem()->text(viewColumn(column_))
-                          : index_.data(Qt::DisplayRole).toString();
+                          : view_->row(index_.row())[size_t(column_)];
     }
 
     QRect rect() const override {

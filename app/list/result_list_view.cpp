@@ -171,17 +171,20 @@ ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
             [this](int logicalIndex, int, int newSize) { keepFixedWidth(logicalIndex, newSize); });
 }
 
-std::vector<std::vector<std::string>> ResultListView::rowCells(Rows which) const {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = topLevelItem(row);
-        if (which == Rows::Selected && !item->isSelected())
-            continue;
-        auto& cells = rows.emplace_back();
-        for (int column = RatioColumn; column < item->columnCount(); ++column)
-            cells.push_back(item->text(column).toStdString());
-    }
-    return rows;
+ResultListView::Row ResultListView::row(int index) const {
+    const QTreeWidgetItem* item = topLevelItem(index);
+    Row cells;
+    for (size_t cell = 0; item && cell < cells.size(); ++cell)
+        cells[cell] = item->text(RatioColumn + int(cell));
+    return cells;
+}
+
+std::vector<ResultListView::Row> ResultListView::rows(Rows which) const {
+    std::vector<Row> listed;
+    for (int index = 0; index < topLevelItemCount(); ++index)
+        if (which == Rows::All || topLevelItem(index)->isSelected())
+            listed.push_back(row(index));
+    return listed;
 }
 
 void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,16 @@ class ResultListView : public QTreeWidget {
 
     ListViewItems& items() { return items_; }
 
-    // The cells of every row, or of the selected rows, in list order.
+    // A row's three cells as the list shows them: ratio, term and formula,
+    // empty where the run wrote none (a failed division). The one reader of
+    // the rows: copy, the CSV, the printout and assistive tools read them here.
+    // The items are the rows' only store: a run writes them through
+    // morvane::ResultList and keeps none of its own.
+    using Row = std::array<QString, 3>;
+    Row row(int index) const;
+    // Every row, or the selected rows, in list order.
     enum class Rows { All, Selected };
-    std::vector<std::vector<std::string>> rowCells(Rows which) const;
+    std::vector<Row> rows(Rows which) const;
 
     // Resizes the list and lets its parent lay it out again at once: the list
     // keeps its place and its formula column is refitted, the vertical scroll
@@ -91,6 +99,7 @@ class ResultListView : public QTreeWidget {
     // caption column, empty and of no width, is left out (its cells stand for
     // the row's ratio cell). The child of a row's cell in a column of the view:
     static constexpr int accessibleColumns = FormulaColumn - RatioColumn + 1;
+    static_assert(accessibleColumns == std::tuple_size_v<Row>);
     static constexpr int accessibleChild(int row, int column) {
         return (row + 1) * accessibleColumns + std::max(column - int(RatioColumn), 0);
     }

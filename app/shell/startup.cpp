@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/startup.h"
 
-#include "common/error_report.h"
+#include "common/engine_text.h"
+#include "common/message_box.h"
 #include "common/screen_fit.h"
 #include "common/translation.h"
 #include "morvane/sequence.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,11 +42,8 @@ QIcon mainIcon() {
 
 void reportStartupFailure(const QString& text) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Application Error"), boxText(text),
-                    QMessageBox::Ok);
-    // An English text: left to right, whatever the application's direction.
-    box.setLayoutDirection(Qt::LeftToRight);
-    box.exec();
+    messageBox(QMessageBox::Critical, QStringLiteral("Application Error"), text, BoxWords::English)
+        ->exec();
 }
 
 } // namespace
@@ -82,8 +79,7 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
     loadQtHebrew(application);
     keepWindowsOnScreen(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
-    QApplication::setApplicationVersion(
-        QString::fromUtf8(morvane::version.data(), qsizetype(morvane::version.size())));
+    QApplication::setApplicationVersion(fromEngineText(morvane::version));
     // The taskbar entry: docks match the window to the desktop file by this
     // name (Wayland app_id, X11 window class "Morvane") and show its name and
     // icon. The display name stays unset: Qt would append it to the window's

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/startup_error.h"
 
+#include "common/engine_text.h"
 #include "morvane/number_text.h"
 
 #include <QFileInfo>
@@ -15,13 +16,13 @@ QString typeName(const std::type_info& type) {
     int status = 0;
     const std::unique_ptr<char, decltype(&std::free)> demangled(
         abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-    return QString::fromUtf8(status == 0 && demangled ? demangled.get() : type.name());
+    return fromEngineText(status == 0 && demangled ? demangled.get() : type.name());
 }
 
 QString report(const QString& kind, const QString& moduleName, const QString& place,
                const std::string& message) {
     return QStringLiteral("Exception %1 in module %2 %3.\n%4")
-        .arg(kind, moduleName, place, QString::fromStdString(morvane::errorReportText(message)));
+        .arg(kind, moduleName, place, fromEngineText(morvane::errorReportText(message)));
 }
 
 } // namespace
@@ -32,9 +33,9 @@ QString applicationErrorText(const std::exception& error, const QString& moduleN
     if (const auto* startupError = dynamic_cast<const StartupError*>(&error)) {
         const std::source_location& where = startupError->where();
         place = QStringLiteral("at %1:%2 (%3)")
-                    .arg(QFileInfo(QString::fromUtf8(where.file_name())).fileName())
+                    .arg(QFileInfo(fromEngineText(where.file_name())).fileName())
                     .arg(where.line())
-                    .arg(QString::fromUtf8(where.function_name()));
+                    .arg(fromEngineText(where.function_name()));
     }
     return report(typeName(typeid(error)), moduleName, place, error.what());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/engine_text.h"
+
 #include <QString>
 
 #include <exception>
@@ -13,7 +15,7 @@ class StartupError : public std::runtime_error {
   public:
     explicit StartupError(const QString& message,
                           std::source_location where = std::source_location::current())
-        : std::runtime_error(message.toStdString()), where_(where) {}
+        : std::runtime_error(toEngineText(message)), where_(where) {}
 
     const std::source_location& where() const { return where_; }
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "shell/theme_registry.h"
 
+#include "common/message_box.h"
 #include "shell/startup_error.h"
 
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QStringDecoder>
 
 namespace {
@@ -110,12 +110,13 @@ bool trySetTheme(ThemeRegistry& registry, const QString& name, bool showErrorDia
         return true;
     }
     if (showErrorDialog) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QStringLiteral("Style '%1' not found").arg(name));
-        box.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
-        // An English text: left to right, whatever the application's direction.
-        box.setLayoutDirection(Qt::LeftToRight);
-        box.exec();
+        const auto box =
+            messageBox(QMessageBox::Critical, QStringLiteral("Error"),
+                       QStringLiteral("Style '%1' not found").arg(name), BoxWords::English);
+        // This box alone closes by "Close" in place of OK.
+        box->setStandardButtons(QMessageBox::NoButton);
+        box->addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+        box->exec();
     }
     return false;
 }

@@ -2,6 +2,7 @@
 #include "window/list_printout.h"
 
 #include "common/bidi_isolate.h"
+#include "common/engine_text.h"
 #include "common/kind_presentation.h"
 #include "morvane/table_text.h"
 
@@ -105,8 +106,7 @@ ListPrintout::Layout ListPrintout::layOut(QPaintDevice& device) const {
     std::array<qreal, 3> widths{};
     for (size_t column = 0; column < 3; ++column) {
         const auto& name = morvane::columnCaptions[column];
-        widths[column] =
-            caption.horizontalAdvance(QString::fromUtf8(name.data(), qsizetype(name.size())));
+        widths[column] = caption.horizontalAdvance(fromEngineText(name));
     }
     for (const Row& row : rows_)
         for (size_t column = 0; column < 2; ++column)
@@ -168,8 +168,8 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
     const qreal captionHeight = layout.rowsTop - layout.captionsTop - layout.rowPadding;
     for (int column = 0; column < 3; ++column) {
         const auto& name = morvane::columnCaptions[size_t(column)];
-        painter.drawText(cell(column, layout.captionsTop, captionHeight),
-                         QString::fromUtf8(name.data(), qsizetype(name.size())), hebrew);
+        painter.drawText(cell(column, layout.captionsTop, captionHeight), fromEngineText(name),
+                         hebrew);
     }
     painter.setPen(QPen(Qt::black, layout.line / linePartsPerRule));
     painter.drawLine(QPointF(0, layout.rowsTop - layout.rowPadding),

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "common/listed_run.h"
+#include "list/result_list_view.h"
 
 #include <QFont>
 #include <QString>
 
-#include <array>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -20,7 +20,7 @@ class QPainter;
 // column breaks after a "+", and a row never breaks across pages.
 class ListPrintout {
   public:
-    using Row = std::array<QString, 3>;
+    using Row = ResultListView::Row;
 
     // font: the face of the list, its size set here for paper.
     ListPrintout(QString title, std::vector<Row> rows, const QFont& font);

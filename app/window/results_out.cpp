@@ -2,6 +2,7 @@
 // The results out of the window: the list's context menu, copy, the CSV, the
 // printout and the convergence chart.
 #include "chart/convergence_window.h"
+#include "common/engine_text.h"
 #include "common/failure_box.h"
 #include "common/file_write.h"
 #include "common/named.h"
@@ -105,19 +106,28 @@ void TForm1::showListMenu(const QPoint& viewportPos) {
     listMenu_->popup(FLV->viewport()->mapToGlobal(viewportPos));
 }
 
-void TForm1::copySelectedRows() const {
-    const std::string text = morvane::tableText(FLV->rowCells(ResultListView::Rows::Selected),
-                                                morvane::TableFormat::TabSeparated);
-    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+namespace {
+
+// The list's rows as the table tool writes them.
+std::string tableText(const std::vector<ResultListView::Row>& rows, morvane::TableFormat format) {
+    std::vector<std::vector<std::string>> cells;
+    cells.reserve(rows.size());
+    for (const ResultListView::Row& row : rows)
+        cells.push_back({toEngineText(row[0]), toEngineText(row[1]), toEngineText(row[2])});
+    return morvane::tableText(cells, format);
 }
 
-QString TForm1::suggestedCsvName() const {
-    return suggestedBaseName(listedRun_) + QStringLiteral(".csv");
+} // namespace
+
+void TForm1::copySelectedRows() const {
+    const std::string text =
+        tableText(FLV->rows(ResultListView::Rows::Selected), morvane::TableFormat::TabSeparated);
+    QGuiApplication::clipboard()->setText(fromEngineText(text));
 }
 
 bool TForm1::saveCsvTo(const QString& fileName) {
     const std::string text =
-        morvane::tableText(FLV->rowCells(ResultListView::Rows::All), morvane::TableFormat::Csv);
+        tableText(FLV->rows(ResultListView::Rows::All), morvane::TableFormat::Csv);
     return reportedSave(this, fileName, writeFile(fileName, QByteArray::fromStdString(text)));
 }
 
@@ -130,16 +140,8 @@ void TForm1::saveCsvAs() {
 }
 
 ListPrintout TForm1::listPrintout() const {
-    std::vector<ListPrintout::Row> rows;
-    rows.reserve(size_t(FLV->topLevelItemCount()));
-    for (int row = 0; row < FLV->topLevelItemCount(); ++row) {
-        const QTreeWidgetItem* item = FLV->topLevelItem(row);
-        rows.push_back({item->text(ResultListView::RatioColumn),
-                        item->text(ResultListView::TermColumn),
-                        item->text(ResultListView::FormulaColumn)});
-    }
-    return ListPrintout(listedRun_ ? printoutTitle(*listedRun_) : windowTitle(), std::move(rows),
-                        FLV->font());
+    return ListPrintout(listedRun_ ? printoutTitle(*listedRun_) : windowTitle(),
+                        FLV->rows(ResultListView::Rows::All), FLV->font());
 }
 
 void TForm1::printListedRows() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/unit1.h"
 
+#include "common/engine_text.h"
 #include "common/error_report.h"
 #include "common/faces.h"
 #include "common/kind_presentation.h"
@@ -200,11 +201,8 @@ void TForm1::bind(QToolButton* button, Handler handler) {
 }
 
 void TForm1::runSequence(morvane::TSequenceKind kind) {
-    const QByteArray first = Edit1->text().toUtf8();
-    const QByteArray second = Edit2->text().toUtf8();
-    auto error = morvane::RunSequence(kind, {first.constData(), std::size_t(first.size())},
-                                      {second.constData(), std::size_t(second.size())},
-                                      FLV->items(), decimalSeparator_);
+    auto error = morvane::RunSequence(kind, toEngineText(Edit1->text()),
+                                      toEngineText(Edit2->text()), FLV->items(), decimalSeparator_);
     // A start text that is no integer leaves the list, and the chart, as they were.
     if (!error || error->kind != morvane::RunErrorKind::EConvertError) {
         listedRun_ = ListedRun{kind, Edit1->text(), Edit2->text(), decimalSeparator_};

@@ -76,9 +76,6 @@ class TForm1 : public QMainWindow {
     QAction* saveCsv;       // Ctrl+S: the whole list as the table tool's CSV
     QAction* printList;     // Ctrl+P: the whole list through the print dialog
 
-    // The file name offered for the CSV of the rows shown: the kind and the
-    // start values of the run that made them.
-    QString suggestedCsvName() const;
     // Writes the rows shown to fileName as the table tool's CSV; a failure is
     // reported to the user and leaves the file as it was.
     bool saveCsvTo(const QString& fileName);

@@ -24,8 +24,6 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
 
 struct Outcome {
@@ -36,7 +34,7 @@ struct Outcome {
 };
 
 // Where the tool's standard output goes.
-enum class Stdout {
+enum class Stdout : std::uint8_t {
     Captured,
     Full,              // /dev/full
     Closed,            // no descriptor 1 at all
@@ -123,6 +121,7 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
     std::vector<std::string> argStrings = {MORVANE_TABLE_PATH};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(argStrings.size() + 1);
     for (auto& a : argStrings)
         argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -131,6 +130,7 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
         for (char** e = environ; *e != nullptr; ++e)
             envStrings.emplace_back(*e);
     std::vector<char*> envp;
+    envp.reserve(envStrings.size() + 1);
     for (auto& e : envStrings)
         envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -430,7 +430,7 @@ TEST(TableTool, Convergence) {
 class ConvergenceRows : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(ConvergenceRows, AreTheTablesRows) {
-    const std::vector<std::string> run = GetParam();
+    const std::vector<std::string>& run = GetParam();
     std::vector<std::string> convergenceArgs = {"--convergence"};
     convergenceArgs.insert(convergenceArgs.end(), run.begin(), run.end());
     const std::vector<std::string> table = lines(runTool(run).out);

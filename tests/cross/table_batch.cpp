@@ -21,7 +21,10 @@ int morvane_table_main(int argc, char* argv[]);
 namespace {
 
 void copyToStdout(std::FILE* file) {
-    std::rewind(file);
+    if (std::fseek(file, 0, SEEK_SET) != 0) {
+        std::perror("table_batch: scratch file");
+        std::exit(1);
+    }
     char buffer[4096];
     std::size_t n = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -32,6 +35,7 @@ void copyToStdout(std::FILE* file) {
 // file, then prints that file and how the child ended.
 int runCase(std::vector<std::string>& args) {
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);

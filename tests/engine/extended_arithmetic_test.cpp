@@ -44,8 +44,8 @@ Extended scaleByThreeFactors(Extended s, int k) {
 
 TEST(ExtendedArithmetic, QuotientsStayInTheCheckedExponentRange) {
     const std::int64_t minTerm = std::numeric_limits<std::int64_t>::min();
-    const Extended smallest = *divideTerms(1, minTerm).value;
-    const Extended largest = *divideTerms(minTerm, -1).value;
+    const Extended smallest = divideTerms(1, minTerm).value.value();
+    const Extended largest = divideTerms(minTerm, -1).value.value();
     EXPECT_EQ(smallest.exponent + 63, minBinaryExponent);
     EXPECT_EQ(largest.exponent + 63, maxBinaryExponent);
 }

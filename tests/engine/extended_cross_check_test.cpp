@@ -83,10 +83,10 @@ TEST(ExtendedCrossCheck, QuotientAndScalingMatchTheX87) {
         ASSERT_TRUE(q.value);
         const long double hardware =
             static_cast<long double>(dividend) / static_cast<long double>(divisor);
-        ASSERT_EQ(toLongDouble(*q.value), hardware) << dividend << " / " << divisor;
+        ASSERT_EQ(toLongDouble(q.value.value()), hardware) << dividend << " / " << divisor;
         if (hardware == 0)
             continue;
-        const ScaledDecimal ours = scaledDecimal(*q.value);
+        const ScaledDecimal ours = scaledDecimal(q.value.value());
         const ScaledDecimal theirs = scaledByHardware(hardware);
         ASSERT_EQ(ours.exponent, theirs.exponent) << dividend << " / " << divisor;
         ASSERT_EQ(ours.digits, theirs.digits) << dividend << " / " << divisor;

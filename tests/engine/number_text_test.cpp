@@ -125,7 +125,7 @@ class StartTextAccepted : public testing::TestWithParam<StartTextCase> {};
 TEST_P(StartTextAccepted, Converts) {
     const auto value = StrToInt(GetParam().text);
     ASSERT_TRUE(value) << '"' << GetParam().text << '"';
-    EXPECT_EQ(*value, GetParam().value) << '"' << GetParam().text << '"';
+    EXPECT_EQ(value.value(), GetParam().value) << '"' << GetParam().text << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -112,7 +112,7 @@ std::vector<Extended> edgeQuotients() {
     std::vector<Extended> quotients;
     for (const auto& [dividend, divisor] : pairs)
         if (divisor != 0 && dividend != 0)
-            quotients.push_back(*divideTerms(dividend, divisor).value);
+            quotients.push_back(divideTerms(dividend, divisor).value.value());
     return quotients;
 }
 
@@ -125,7 +125,7 @@ std::vector<Extended> randomValues(std::uint64_t seed, int count) {
     while (static_cast<int>(values.size()) < count) {
         const std::int64_t dividend = randomTerm(random), divisor = randomTerm(random);
         if (dividend != 0 && divisor != 0)
-            values.push_back(*divideTerms(dividend, divisor).value);
+            values.push_back(divideTerms(dividend, divisor).value.value());
     }
     for (int i = 0; i < count; ++i) {
         std::uint64_t significand = random() | (std::uint64_t{1} << 63);

@@ -74,9 +74,9 @@ TEST_P(SequenceRunFailure, ClosesTheBracketAndKeepsTheRows) {
     const int width = list.width();
     const auto error = RunSequence(c.kind, c.first, c.second, list);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, c.error);
-    EXPECT_EQ(error->message, c.message);
-    EXPECT_EQ(error->reportText(), std::string(c.message) + ".");
+    EXPECT_EQ(error.value().kind, c.error);
+    EXPECT_EQ(error.value().message, c.message);
+    EXPECT_EQ(error.value().reportText(), std::string(c.message) + ".");
     EXPECT_EQ(list.rows(), c.rows);
     EXPECT_EQ(AV, c.terms);
     EXPECT_EQ(list.updateDepth(), 0);
@@ -148,9 +148,9 @@ TEST_P(SequenceRunBadStart, LeavesTheListAlone) {
     const int width = list.width();
     const auto error = RunSequence(skPhi, c.first, c.second, list);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind, RunErrorKind::EConvertError);
-    EXPECT_EQ(error->message, c.message);
-    EXPECT_EQ(error->reportText(), std::string(c.message) + ".");
+    EXPECT_EQ(error.value().kind, RunErrorKind::EConvertError);
+    EXPECT_EQ(error.value().message, c.message);
+    EXPECT_EQ(error.value().reportText(), std::string(c.message) + ".");
     EXPECT_EQ(list.rows(), before);
     EXPECT_EQ(list.redrawCount(), redraws);
     EXPECT_EQ(list.updateDepth(), 0);

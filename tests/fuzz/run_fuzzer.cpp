@@ -135,9 +135,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(!list.touched && list.widthRequests == 0, "a failed conversion touched the list");
         check(list.rows == earlier, "a failed conversion changed the rows");
         check(AV.size() == 2 && AV[1] == 0, "AV after a failed conversion");
-        const bool firstFailed = !morvane::StrToInt(first);
-        check(firstFailed ? AV[0] == 0 : AV[0] == *morvane::StrToInt(first),
-              "AV[0] after a failed conversion");
+        const auto firstValue = morvane::StrToInt(first);
+        const bool firstFailed = !firstValue;
+        check(firstFailed ? AV[0] == 0 : AV[0] == *firstValue, "AV[0] after a failed conversion");
         check(error->message == morvane::convertErrorMessage(firstFailed ? first : second),
               "the conversion error names the wrong text");
         return 0;

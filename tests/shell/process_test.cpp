@@ -16,7 +16,9 @@
 
 namespace {
 
-const QString mainWindowTitle = QStringLiteral("חישוב יחסי גדילה דינאמיים");
+QString mainWindowTitle() {
+    return QStringLiteral("חישוב יחסי גדילה דינאמיים");
+}
 
 QString runTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
@@ -97,7 +99,7 @@ class ProcessTest : public QObject {
   private slots:
     void normalStartAndClose() {
         Program morvane(QStringLiteral(MORVANE_PROGRAM));
-        const QString window = waitForWindow(mainWindowTitle);
+        const QString window = waitForWindow(mainWindowTitle());
         QVERIFY2(!window.isEmpty(), qPrintable(morvane.errors()));
         QVERIFY2(!windowShown(QStringLiteral("Error")), "the theme was not found");
         screenshot(QStringLiteral("normal-start"));
@@ -111,7 +113,7 @@ class ProcessTest : public QObject {
         QVERIFY(windowProperty(window, QStringLiteral("_NET_WM_STATE"))
                     .contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT")));
         QVERIFY(windowProperty(window, QStringLiteral("_NET_WM_NAME"))
-                    .endsWith(mainWindowTitle + u'"'));
+                    .endsWith(mainWindowTitle() + u'"'));
 
         closeWindow(window);
         QVERIFY(morvane.finished());
@@ -131,7 +133,7 @@ class ProcessTest : public QObject {
         Program morvane(QStringLiteral(MORVANE_WITH_THEMES), {themes.path()});
         const QString box = waitForWindow(QStringLiteral("Application Error"));
         QVERIFY2(!box.isEmpty(), qPrintable(morvane.errors()));
-        QVERIFY(!windowShown(mainWindowTitle));
+        QVERIFY(!windowShown(mainWindowTitle()));
         screenshot(QStringLiteral("application-error"));
 
         closeWindow(box);
@@ -154,11 +156,11 @@ class ProcessTest : public QObject {
         Program morvane(QStringLiteral(MORVANE_WITH_THEMES), {noThemes.path()});
         const QString dialog = waitForWindow(QStringLiteral("Error"));
         QVERIFY2(!dialog.isEmpty(), qPrintable(morvane.errors()));
-        QVERIFY2(!windowShown(mainWindowTitle), "the dialog comes before the main window");
+        QVERIFY2(!windowShown(mainWindowTitle()), "the dialog comes before the main window");
         screenshot(QStringLiteral("theme-not-found"));
 
         closeWindow(dialog);
-        const QString window = waitForWindow(mainWindowTitle);
+        const QString window = waitForWindow(mainWindowTitle());
         QVERIFY(!window.isEmpty());
         screenshot(QStringLiteral("default-look"));
         closeWindow(window);

@@ -21,9 +21,11 @@ using ThemeFiles = QMap<QString, QByteArray>;
 
 namespace {
 
-const QByteArray sampleSheet = "QMainWindow#Form1 { background: #e4e6e9; }";
+QByteArray sampleSheet() {
+    return QByteArrayLiteral("QMainWindow#Form1 { background: #e4e6e9; }");
+}
 
-QByteArray themeFile(const QByteArray& name, const QByteArray& sheet = sampleSheet) {
+QByteArray themeFile(const QByteArray& name, const QByteArray& sheet = sampleSheet()) {
     return "Morvane Theme 1\nName: " + name + "\n\n" + sheet + "\n";
 }
 
@@ -150,7 +152,7 @@ void ThemeRegistryTest::lookup() {
     if (found) {
         QVERIFY(!box.shown);
         QVERIFY(registry.active());
-        QCOMPARE(registry.active()->styleSheet, QString::fromUtf8(sampleSheet));
+        QCOMPARE(registry.active()->styleSheet, QString::fromUtf8(sampleSheet()));
         return;
     }
     QVERIFY(box.shown);
@@ -177,10 +179,11 @@ void ThemeRegistryTest::brokenFiles_data() {
     };
     const QString one = QStringLiteral("Unable to load style 'broken.theme'");
     QTest::newRow("empty file") << broken("") << one << aqua;
-    QTest::newRow("a bare style sheet") << broken(sampleSheet) << one << aqua;
+    QTest::newRow("a bare style sheet") << broken(sampleSheet()) << one << aqua;
     QTest::newRow("another format's header")
-        << broken("Other Theme 1\nName: X\n\n" + sampleSheet) << one << aqua;
-    QTest::newRow("no name") << broken("Morvane Theme 1\nName:  \n\n" + sampleSheet) << one << aqua;
+        << broken("Other Theme 1\nName: X\n\n" + sampleSheet()) << one << aqua;
+    QTest::newRow("no name") << broken("Morvane Theme 1\nName:  \n\n" + sampleSheet()) << one
+                             << aqua;
     QTest::newRow("no style sheet") << broken(themeFile("Plain", "")) << one << aqua;
     QTest::newRow("truncated style sheet")
         << broken(themeFile("Cut", "QMainWindow { background: #fff; } QMenuBar { color:")) << one
@@ -189,7 +192,7 @@ void ThemeRegistryTest::brokenFiles_data() {
         << broken(themeFile("Stray", "QMenuBar { color: #000; } }")) << one << aqua;
     QTest::newRow("not UTF-8") << broken(themeFile("Gr\xe9y")) << one << aqua;
     QTest::newRow("several broken, named in order")
-        << ThemeFiles{{"b.theme", ""}, {"aqua-graphite.theme", good}, {"a.theme", sampleSheet}}
+        << ThemeFiles{{"b.theme", ""}, {"aqua-graphite.theme", good}, {"a.theme", sampleSheet()}}
         << QStringLiteral("Unable to load styles: a.theme, b.theme") << aqua;
     QTest::newRow("all broken") << ThemeFiles{{"only.theme", "Morvane Theme 1\n"}}
                                 << QStringLiteral("Unable to load style 'only.theme'")

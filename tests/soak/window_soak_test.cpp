@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QStringView>
 #include <QTest>
 
 #include <malloc.h>
@@ -98,10 +99,10 @@ std::string utf8(const QString& text) {
 }
 
 // Characters the key filter must drop, by class.
-const QString rejectedCharacters = QStringLiteral("abzAZ"       // Latin letters
-                                                  "אבגשת"       // Hebrew letters
-                                                  "٠٣۵०१"       // digits of other scripts
-                                                  "-+ .,$xé€"); // signs, separators, others
+constexpr QStringView rejectedCharacters = u"abzAZ"      // Latin letters
+                                           u"אבגשת"      // Hebrew letters
+                                           u"٠٣۵०१"      // digits of other scripts
+                                           u"-+ .,$xé€"; // signs, separators, others
 constexpr std::array rejectedControlKeys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
 // Ctrl+letter arrives as a control character; V, C, X and Z are the edit
 // shortcuts that must do nothing in the start fields.
@@ -109,9 +110,7 @@ constexpr std::array controlLetters = {Qt::Key_V, Qt::Key_C, Qt::Key_X, Qt::Key_
                                        Qt::Key_A, Qt::Key_Y, Qt::Key_H, Qt::Key_M};
 constexpr std::array editingKeys = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                     Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
-const std::array locales = {QStringLiteral("en_US"), QStringLiteral("de_DE"),
-                            QStringLiteral("he_IL"), QStringLiteral("fr_FR"),
-                            QStringLiteral("ar_EG")};
+constexpr std::array locales = {"en_US", "de_DE", "he_IL", "fr_FR", "ar_EG"};
 
 class Monkey {
   public:
@@ -314,7 +313,7 @@ class Monkey {
     }
 
     QString changeLocale() {
-        const QString name = locales[std::size_t(pick(locales.size()))];
+        const QString name = QString::fromLatin1(locales[std::size_t(pick(locales.size()))]);
         QLocale::setDefault(QLocale(name));
         // What the system's settings change posts to the application.
         QEvent change(QEvent::LocaleChange);

@@ -20,10 +20,20 @@ it, by the focus events: the chart with its header and legend, then a point
 per key (Home, Right, End, Left, Down, Up), each its series, row, ratio and
 correct decimals as morvane-table --convergence prints them in CONVERGENCE,
 or where and why the series ends; Escape closes the chart. The transcript is printed.
+With --help=HELP_HTML (X11, after --chart or with the main window active), F1
+opens the help, walked as Orca walks a document: the dialog, the document
+that takes the focus (named by its first heading, its whole text readable),
+its headings (the section titles of HELP_HTML, the help's source, in order,
+as H moves between them) and its links (the source's links, as K moves);
+Tab and Shift+Tab take the focus from link to link, Enter follows one and a
+screen reader's press another: each time the view and the caret move to the
+link's heading. Escape closes the help. The transcript is printed.
 
 Usage: atspi_run.py [--window] [--keyboard] [--restore] [--chart=CONVERGENCE]
-                    MENU_ITEM EXPECTED_FILE"""
+                    [--help=HELP_HTML] MENU_ITEM EXPECTED_FILE"""
+import html
 import os
+import re
 import subprocess
 import sys
 import time
@@ -265,15 +275,124 @@ def check_chart(app, focus, convergence_file):
     print("Escape: the chart closed")
 
 
+HELP_TITLE = "עזרה"
+
+
+def help_outline(html_file):
+    """The section titles (h1, h2) and the links (target, words) of the help's
+    source, in the order they are written, and the title each anchor opens."""
+    with open(html_file, encoding="utf-8") as f:
+        source = f.read()
+
+    def words(fragment):
+        return " ".join(html.unescape(re.sub(r"<[^>]*>", "", fragment)).split())
+    headings = [words(m.group(2)) for m in re.finditer(r"<h([12])>(.*?)</h\1>", source, re.S)]
+    links = [(m.group(1), words(m.group(2)))
+             for m in re.finditer(r'<a href="#([^"]+)">(.*?)</a>', source, re.S)]
+    anchors = {m.group(1): words(m.group(2))
+               for m in re.finditer(r'<h2><a name="([^"]+)"></a>(.*?)</h2>', source, re.S)}
+    # The source writes a table's columns from the left, the first read last.
+    first_header = [words(cell) for cell in re.findall(r"<th>(.*?)</th>",
+                                                       source.split("</tr>")[0], re.S)]
+    return headings, links, anchors, first_header[::-1]
+
+
+def descendants(root, role):
+    return pyatspi.findAllDescendants(root, lambda a: a.getRole() == role)
+
+
+def all_text(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check_help(app, focus, html_file):
+    """The help by keyboard and screen reader, from the main window."""
+    titles, links, anchors, header = help_outline(html_file)
+    subprocess.run([X_KEY, "F1"], check=True)  # not xdotool: see scripts/x-key
+    dialog = wait_for("help dialog", lambda: find(app, pyatspi.ROLE_DIALOG, HELP_TITLE))
+    print(f"F1: {spoken(dialog)}")
+    document = focus.next("help document with the focus",
+                          lambda a: a.getRole() == pyatspi.ROLE_DOCUMENT_FRAME)
+    print(f"  focus: {spoken(document)}")
+    if document.parent != dialog or document.name != titles[0]:
+        sys.exit(f"FAILED: the help's document is {document.name!r} in {document.parent.name!r}")
+    whole = all_text(document)
+    if not all(title in whole for title in titles):
+        sys.exit("FAILED: the document's text lacks a section title")
+    print(f"  its text: {len(whole)} characters, caret at {document.queryText().caretOffset}")
+
+    headings = descendants(document, pyatspi.ROLE_HEADING)
+    for heading in headings:
+        print(f"  H: {heading.name} | {heading.getLocalizedRoleName()}")
+    if [h.name for h in headings] != titles:
+        sys.exit(f"FAILED: the headings are {[h.name for h in headings]}, want {titles}")
+    if any(" ".join(all_text(h).split()) != h.name or h.parent != document for h in headings):
+        sys.exit("FAILED: a heading's text is not its name, or it is not the document's child")
+    paragraphs = [" ".join(all_text(p).split())
+                  for p in descendants(document, pyatspi.ROLE_PARAGRAPH)]
+    start = paragraphs.index(header[0]) if header[0] in paragraphs else -1
+    print(f"  the first table's header, from the right: {' | '.join(paragraphs[start:start + 4])}")
+    if paragraphs[start:start + len(header)] != header:
+        sys.exit(f"FAILED: the first table's header cells read {paragraphs[start:start + 4]}, "
+                 f"want {header}")
+    found = descendants(document, pyatspi.ROLE_LINK)
+    for link in found:
+        print(f"  K: {link.name} | {link.getLocalizedRoleName()}")
+    if [link.name for link in found] != [words for _, words in links]:
+        sys.exit(f"FAILED: the links are {[link.name for link in found]}, want {links}")
+
+    def moved_to(target, how):
+        """The view shows TARGET's heading at its top and the caret is there."""
+        heading = next(h for h in headings if h.name == anchors[target])
+
+        def there():
+            document.clear_cache()
+            heading.clear_cache()
+            _, dy, _, _ = extents(document)
+            _, hy, _, hh = extents(heading)
+            text = document.queryText()
+            caret = text.caretOffset
+            at_caret = text.getText(caret, caret + len(heading.name))
+            showing = has_state(heading, pyatspi.STATE_SHOWING)
+            return True if showing and dy <= hy < dy + 3 * hh and at_caret == heading.name \
+                else None
+        wait_for(f"view and caret at {heading.name} after {how}", there)
+        print(f"{how}: the view and the caret moved to the heading {heading.name}")
+
+    link_role = lambda a: a.getRole() == pyatspi.ROLE_LINK  # noqa: E731
+    for key, index in [("Tab", 0), ("Tab", 1), ("Tab", 2), ("shift+Tab", 1)]:
+        subprocess.run(["xdotool", "key", key], check=True)
+        link = focus.next(f"link with the focus after {key}", link_role)
+        print(f"{key}: {spoken(link)}")
+        if link.name != links[index][1] or not has_state(link, pyatspi.STATE_FOCUSED):
+            sys.exit(f"FAILED: after {key} the focus is on {link.name!r}, want {links[index][1]!r}")
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    moved_to(links[1][0], "Return")
+
+    target, words = links[-3]
+    link = found[-3]
+    action = link.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    print(f"press on the link {words} (actions: {', '.join(names)})")
+    action.doAction(names.index("Press"))
+    moved_to(target, "press")
+
+    subprocess.run(["xdotool", "key", "Escape"], check=True)
+    wait_for("help closed", lambda: None if has_state(dialog, pyatspi.STATE_SHOWING) else True)
+    print("Escape: the help closed")
+
+
 def main():
     args = sys.argv[1:]
     window = "--window" in args
     keyboard = "--keyboard" in args
     restore = "--restore" in args
     chart = next((a.split("=", 1)[1] for a in args if a.startswith("--chart=")), None)
+    help_html = next((a.split("=", 1)[1] for a in args if a.startswith("--help=")), None)
     # Registered before anything happens in the window, so that the program
-    # knows a listener wants focus events by the time the chart opens.
-    focus = FocusHeard() if chart else None
+    # knows a listener wants focus events by the time the chart or the help opens.
+    focus = FocusHeard() if chart or help_html else None
     menu_item_name, expected_file = [a for a in args if not a.startswith("--")]
     with open(expected_file, encoding="utf-8") as f:
         expected = [line.split("\t") for line in f.read().splitlines()]
@@ -302,6 +421,8 @@ def main():
         check_restored(app)
     if chart:
         check_chart(app, focus, chart)
+    if help_html:
+        check_help(app, focus, help_html)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "common/file_write.h"
 #include "common/kind_presentation.h"
 #include "failing_save.h"
+#include "help/help_window.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
 
@@ -48,6 +49,15 @@ class TestConvergenceChart : public QObject {
         if (chart && !QTest::qWaitForWindowExposed(chart))
             return nullptr;
         return chart;
+    }
+    // The chart of Pell's run from 0 and 1, its window active.
+    ConvergenceWindow* activeChartOfPell() {
+        ConvergenceWindow* chart = openChart();
+        if (!chart)
+            return nullptr;
+        runFrom(*window, window->N21);
+        chart->activateWindow();
+        return QTest::qWaitForWindowActive(chart) ? chart : nullptr;
     }
 
   private slots:
@@ -93,6 +103,40 @@ class TestConvergenceChart : public QObject {
         QApplication::setWindowIcon(QIcon());
     }
 
+    // The chart and the help, set up alike: Escape, the Close key and their
+    // close button each close (hide) the window and leave the program be.
+    void secondaryWindowsClose_data() {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("how");
+        for (const char* which : {"chart", "help"})
+            for (const char* how : {"Escape", "Close key", "close button"})
+                QTest::addRow("%s, %s", which, how) << which << how;
+    }
+    void secondaryWindowsClose() {
+        QFETCH(QString, which);
+        QFETCH(QString, how);
+        QWidget* shown = which == u"chart" ? static_cast<QWidget*>(openChart())
+                                           : showHelp(window.get(), HelpPart::Top);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        if (how == u"Escape") {
+            QTest::keyClick(shown, Qt::Key_Escape);
+        } else if (how == u"Close key") {
+            const QKeySequence close(QKeySequence::Close);
+            QVERIFY(!close.isEmpty());
+            QTest::keySequence(shown, close);
+        } else {
+            auto* button = shown->findChild<QPushButton*>(QStringLiteral("close"));
+            QVERIFY(button);
+            QCOMPARE(button->text(), QStringLiteral("סגור"));
+            button->click();
+        }
+        QVERIFY(!shown->isVisible());
+        QVERIFY(window->isVisible());
+    }
+
     void opensByItsShortcut() {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -111,33 +155,33 @@ class TestConvergenceChart : public QObject {
 
         runFrom(*window, window->N21);
         QVERIFY(data());
-        QCOMPARE(data()->current, morvane::skRoot2);
-        QCOMPARE(data()->first, QStringLiteral("0"));
-        QCOMPARE(data()->second, QStringLiteral("1"));
-        QCOMPARE(data()->decimalSeparator, window->decimalSeparator());
-        QCOMPARE(data()->series.size(), std::size_t(6));
+        QCOMPARE(data().value().current, morvane::skRoot2);
+        QCOMPARE(data().value().first, QStringLiteral("0"));
+        QCOMPARE(data().value().second, QStringLiteral("1"));
+        QCOMPARE(data().value().decimalSeparator, window->decimalSeparator());
+        QCOMPARE(data().value().series.size(), std::size_t(6));
         const std::size_t rows[] = {91, 49, 43, 62, 91, 29};
         for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
-            QCOMPARE(data()->series[kind].points.size(), rows[kind]);
-        QCOMPARE(int(data()->series[morvane::skRoot2].points.size()),
+            QCOMPARE(data().value().series[kind].points.size(), rows[kind]);
+        QCOMPARE(int(data().value().series[morvane::skRoot2].points.size()),
                  window->FLV->topLevelItemCount());
 
         // The faint series share the start values of the run.
         runFrom(*window, window->N4, QStringLiteral("7"));
-        QCOMPARE(data()->current, morvane::skPhi);
-        QCOMPARE(data()->first, QStringLiteral("7"));
-        QCOMPARE(data()->series[morvane::skRoot4].points.size(), std::size_t(62));
+        QCOMPARE(data().value().current, morvane::skPhi);
+        QCOMPARE(data().value().first, QStringLiteral("7"));
+        QCOMPARE(data().value().series[morvane::skRoot4].points.size(), std::size_t(62));
 
         // A start text that does not convert leaves the list, and the chart.
         runFrom(*window, window->N21, QStringLiteral("x"));
         QCOMPARE(reports->texts.size(), 1);
-        QCOMPARE(data()->current, morvane::skPhi);
-        QCOMPARE(data()->first, QStringLiteral("7"));
+        QCOMPARE(data().value().current, morvane::skPhi);
+        QCOMPARE(data().value().first, QStringLiteral("7"));
 
         // A failed division ends the series where the list ends.
         runFrom(*window, window->N4, QStringLiteral("-1"));
         QCOMPARE(reports->texts.size(), 2);
-        const morvane::ConvergenceSeries& failed = data()->series[morvane::skPhi];
+        const morvane::ConvergenceSeries& failed = data().value().series[morvane::skPhi];
         QCOMPARE(failed.end, SeriesEnd::DivisionError);
         QCOMPARE(failed.endRow, 2); // the list's row 2, whose ratio failed
         QCOMPARE(failed.points.size(), std::size_t(1));
@@ -152,7 +196,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!data());
         QCOMPARE(openChart(), chart);
         QVERIFY(data());
-        QCOMPARE(data()->current, morvane::skRoot6);
+        QCOMPARE(data().value().current, morvane::skRoot6);
     }
 
     // Resting on the point of the list's row N names row N and that row's
@@ -184,7 +228,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(chart);
         auto* command = window->findChild<QAction*>(item);
         runFrom(*window, command, first);
-        const morvane::TSequenceKind kind = chart->chart()->data()->current;
+        const morvane::TSequenceKind kind = chart->chart()->data().value().current;
         const QSizeF size = chart->chart()->size();
         const QPointF point = chart->chart()->pointAt(kind, row, size);
         const QString text = chart->chart()->toolTipAt(point + QPointF(2, -2), size);
@@ -249,12 +293,9 @@ class TestConvergenceChart : public QObject {
         QFETCH(QString, keys);
         QFETCH(QString, kind);
         QFETCH(int, row);
-        ConvergenceWindow* chartWindow = openChart();
+        ConvergenceWindow* chartWindow = activeChartOfPell();
         QVERIFY(chartWindow);
-        runFrom(*window, window->N21);
         ConvergenceChart* chart = chartWindow->chart();
-        chartWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(chartWindow));
         QCOMPARE(QApplication::focusWidget(), chart); // the first to take the focus
         const QHash<QChar, Qt::Key> names = {{u'R', Qt::Key_Right},    {u'L', Qt::Key_Left},
                                              {u'U', Qt::Key_Up},       {u'D', Qt::Key_Down},
@@ -267,7 +308,7 @@ class TestConvergenceChart : public QObject {
         const int at = chart->cursorMark();
         QVERIFY(at >= 0);
         const ConvergenceChart::Mark mark = chart->marks().at(std::size_t(at));
-        const morvane::ConvergenceSeries& series = chart->data()->series.at(mark.kind);
+        const morvane::ConvergenceSeries& series = chart->data().value().series.at(mark.kind);
         const QString text = chart->markText(at);
         QVERIFY2(text.startsWith(caption + QStringLiteral(", ")), qPrintable(text));
         if (row == 0) {
@@ -359,12 +400,9 @@ class TestConvergenceChart : public QObject {
     // The cursor and the focus frame are drawn on the screen only: the image
     // copied or saved is the same with the focus or without.
     void theCursorIsDrawnOnTheScreenOnly() {
-        ConvergenceWindow* chartWindow = openChart();
+        ConvergenceWindow* chartWindow = activeChartOfPell();
         QVERIFY(chartWindow);
-        runFrom(*window, window->N21);
         ConvergenceChart* chart = chartWindow->chart();
-        chartWindow->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(chartWindow));
         QTest::keyClick(chart, Qt::Key_End);
         QVERIFY(chart->hasFocus());
         const QImage focused = chart->grab().toImage();
@@ -374,7 +412,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(chartWindow->image(), exported);
         QCOMPARE(unfocused.convertToFormat(QImage::Format_RGB32), exported);
         // The ring round the cursor's mark, in the highlight's colour.
-        const QPoint at = chart->markPosition(chart->cursorMark(), chart->size())->toPoint();
+        const QPoint at = chart->markPosition(chart->cursorMark(), chart->size()).value().toPoint();
         const QRgb ink = chart->palette().color(QPalette::Highlight).rgb();
         int ring = 0;
         for (int y = at.y() - 12; y <= at.y() + 12; ++y)
@@ -578,14 +616,11 @@ class TestConvergenceChart : public QObject {
                                   failing_save::Rows::All, QString(format) + ", ");
     }
     void aFailedSaveNamesTheFileAndTheReason() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
         const QString format = QString(QTest::currentDataTag()).section(',', 0, 0);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
-            QSKIP("no full device here (the ctest convergence_chart_full_device brings one)");
+            QSKIP("no full device nor mount namespace here (the ctest "
+                  "convergence_chart_full_device brings them)");
         ConvergenceWindow* chart = openChart();
         QVERIFY(chart);
         runFrom(*window, window->N21);

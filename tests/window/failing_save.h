@@ -14,25 +14,32 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/mount.h>
+
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <optional>
 
 // The rows of a save that fails, for every suite that saves a file: where it
 // fails (before the file is opened, or after: past the file-size limit, on a
-// full device), over nothing or over an old file that must stay as it was.
-// "full device" needs MORVANE_FULL_FOLDER, a small tmpfs that the ctests
-// named *_full_device mount in a user namespace; elsewhere it is skipped.
+// full device, at the rename over a target that is a mount point), over
+// nothing or over an old file that must stay as it was. "full device" and
+// "mount point" need the mount namespace of the test's own that the ctests
+// named *_full_device run in (MORVANE_FULL_FOLDER names their small tmpfs);
+// elsewhere they are skipped.
 namespace failing_save {
 
 inline void addColumns() {
     QTest::addColumn<QString>("target"); // in the row's folder; empty: the folder itself
     QTest::addColumn<QByteArray>("old"); // what the file held before; null: no file
-    QTest::addColumn<QString>("fault");  // "", "limit" or "full"
+    QTest::addColumn<QString>("fault");  // "", "limit", "full" or "busy"
     QTest::addColumn<QString>("reason"); // the reason the box must give; empty: any
 }
 
 // Opened: only the rows that fail after the file was opened.
-enum class Rows { All, Opened };
+enum class Rows : std::uint8_t { All, Opened };
 
 // Each row's name starts with prefix.
 inline void addRows(const QString& fileName, Rows rows = Rows::All, const QString& prefix = {}) {
@@ -50,9 +57,29 @@ inline void addRows(const QString& fileName, Rows rows = Rows::All, const QStrin
         << fileName << old << "limit" << qt_error_string(EFBIG);
     QTest::newRow(qPrintable(prefix + "full device, over an old file"))
         << fileName << old << "full" << qt_error_string(ENOSPC);
+    QTest::newRow(qPrintable(prefix + "rename refused, over an old file that is a mount point"))
+        << fileName << old << "busy" << qt_error_string(EBUSY);
 }
 
 } // namespace failing_save
+
+// The file at path bound onto itself while this lives: it reads as before,
+// but it is a mount point now, which rename() will not replace (EBUSY), as a
+// file that a container or a bind mount puts in place. Only in a mount
+// namespace of the test's own: no one else sees the mount.
+class SelfBindMount {
+  public:
+    explicit SelfBindMount(const QString& path) : path_(QFile::encodeName(path)) {
+        if (mount(path_.constData(), path_.constData(), nullptr, MS_BIND, nullptr) != 0)
+            qFatal("cannot bind %s onto itself: %s", path_.constData(), strerror(errno));
+    }
+    ~SelfBindMount() { umount2(path_.constData(), MNT_DETACH); }
+    SelfBindMount(const SelfBindMount&) = delete;
+    SelfBindMount& operator=(const SelfBindMount&) = delete;
+
+  private:
+    QByteArray path_;
+};
 
 // One row's folder and old file, and its fault put in force around the save.
 class FailingSave {
@@ -61,8 +88,11 @@ class FailingSave {
     FailingSave(const QString& target, const QByteArray& old, const QString& fault,
                 const QString& reason)
         : old_(old), fault_(fault), reason_(reason) {
-        const QString base =
-            fault_ == "full" ? qEnvironmentVariable("MORVANE_FULL_FOLDER") : QDir::currentPath();
+        // Set only inside the namespace of the *_full_device ctests.
+        const QString device = qEnvironmentVariable("MORVANE_FULL_FOLDER");
+        const QString base = fault_ == "full"                       ? device
+                             : fault_ == "busy" && device.isEmpty() ? QString()
+                                                                    : QDir::currentPath();
         if (base.isEmpty())
             return;
         folder_ = std::make_unique<QTemporaryDir>(base + "/failing-save-XXXXXX");
@@ -75,13 +105,33 @@ class FailingSave {
         before_ = entries();
     }
 
-    // False when the row needs a full device that is not there.
+    // The current row of a table that addColumns made.
+    static FailingSave ofTheRow() {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, old);
+        QFETCH(QString, fault);
+        QFETCH(QString, reason);
+        return {target, old, fault, reason};
+    }
+
+    // False when the row needs a full device or a namespace that is not there.
     bool ready() const { return folder_ && folder_->isValid(); }
     const QString& path() const { return path_; }
+    // The save writes over an old file.
+    bool overOldFile() const { return !old_.isNull(); }
 
-    // The fault in force while the returned object lives.
-    std::unique_ptr<FileSizeLimit> fault() const {
-        return fault_ == "limit" ? std::make_unique<FileSizeLimit>(1024) : nullptr;
+    // The row's fault, in force while it lives.
+    struct InForce {
+        std::optional<FileSizeLimit> limit;
+        std::optional<SelfBindMount> mountPoint;
+    };
+    std::unique_ptr<InForce> fault() const {
+        auto inForce = std::make_unique<InForce>();
+        if (fault_ == "limit")
+            inForce->limit.emplace(1024);
+        else if (fault_ == "busy")
+            inForce->mountPoint.emplace(path_);
+        return inForce;
     }
 
     // The step that answers the save-failure box: it must be the program's
@@ -98,7 +148,8 @@ class FailingSave {
     }
 
     // The folder holds what it held before (no temporary file left, the old
-    // file byte for byte), and the box named the file and the reason.
+    // file byte for byte), and the box said in Hebrew that the file was not
+    // saved, naming it and the reason.
     void verify(const QString& shown) const {
         // Without the break opportunities the box puts into long runs.
         const QString boxText = QString(shown).remove(QChar(0x200B));
@@ -109,6 +160,8 @@ class FailingSave {
             QCOMPARE(file.readAll(), old_);
         }
         QVERIFY2(boxText.contains(QDir::toNativeSeparators(path_)), qPrintable(boxText));
+        static const QRegularExpression hebrew("[\u05D0-\u05EA]");
+        QVERIFY2(boxText.section('\n', 0, 0).contains(hebrew), qPrintable(boxText));
         static const QRegularExpression isolates("[\u200F\u2066-\u2069]");
         const QString shownReason = boxText.section('\n', 1).remove(isolates);
         QVERIFY2(reason_.isEmpty() ? shownReason.size() > 3 : shownReason == reason_,

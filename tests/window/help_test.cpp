@@ -7,8 +7,10 @@
 #include "common/kind_presentation.h"
 #include "help/help_text.h"
 #include "help/help_window.h"
+#include "locale_switch.h"
 #include "morvane/convergence.h"
 #include "morvane/version.h"
+#include "table_tool.h"
 #include "window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -230,7 +231,7 @@ class TestHelp : public QObject {
             window->Edit2->setText(QStringLiteral("1"));
             item->trigger();
             QVERIFY(window->listedRun());
-            const morvane::TSequenceKind kind = window->listedRun()->kind;
+            const morvane::TSequenceKind kind = window->listedRun().value().kind;
             QCOMPARE(cellText(kinds, row + 1, 0),
                      QStringLiteral("הגבול עם 30 ספרות: ") +
                          QString::fromUtf8(morvane::limitText(kind).data(),
@@ -251,11 +252,9 @@ class TestHelp : public QObject {
         QVERIFY2(!text.contains(QStringLiteral("{{")), qPrintable(text));
         QVERIFY(!helpHtml().contains(QStringLiteral("<ltr>")));
 
-        QProcess tool;
-        tool.start(QStringLiteral(MORVANE_TABLE_PATH),
-                   {QStringLiteral("root2"), QStringLiteral("0"), QStringLiteral("1")});
-        QVERIFY(tool.waitForFinished(30000));
-        const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+        const ToolRun tool = runTableTool({"root2", "0", "1"});
+        QCOMPARE(tool.status, 0);
+        const QStringList lines = QString::fromUtf8(tool.out).split(u'\n');
         const QString example =
             QStringLiteral("$ morvane-table root2 0 1 | head -n 3\n") + lines.mid(0, 3).join(u'\n');
         QVERIFY2(help->browser()->toPlainText().contains(example), qPrintable(example));
@@ -291,15 +290,11 @@ class TestHelp : public QObject {
     // written with the user's decimal separator, as the list and the tool
     // write theirs.
     void examplesFollowTheSeparator() {
-        const QByteArray before = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "de_DE.UTF-8");
+        const LocaleSwitch german("de_DE.UTF-8");
         const QString html = QString(helpHtml()).remove(QChar(0x2066)).remove(QChar(0x2069));
-        QProcess tool;
-        tool.start(QStringLiteral(MORVANE_TABLE_PATH),
-                   {QStringLiteral("root2"), QStringLiteral("0"), QStringLiteral("1")});
-        QVERIFY(tool.waitForFinished(30000));
-        qputenv("LC_ALL", before);
-        const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+        const ToolRun tool = runTableTool({"root2", "0", "1"});
+        QCOMPARE(tool.status, 0);
+        const QStringList lines = QString::fromUtf8(tool.out).split(u'\n');
         QVERIFY2(lines.front().contains(u','), "no de_DE locale");
         const QString example = lines.mid(0, 3).join(u'\n').toHtmlEscaped();
         QVERIFY2(html.contains(example), qPrintable(example));
@@ -375,12 +370,12 @@ class TestHelp : public QObject {
         const std::optional<qreal> top =
             anchorTop(help->browser()->document(), QString::fromUtf16(chartHelpAnchor));
         QVERIFY(top);
-        QVERIFY(*top > help->browser()->viewport()->height());
-        QTRY_COMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+        QVERIFY(top.value() > help->browser()->viewport()->height());
+        QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
 
         scroll->setValue(0);
         QCOMPARE(pressF1(chart), help);
-        QTRY_COMPARE(scroll->value(), qMin(qRound(*top), scroll->maximum()));
+        QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
         QCOMPARE(pressF1(window->FLV), help);
         QCOMPARE(scroll->value(), 0);
         QCOMPARE(helpWindows().size(), 1);

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Message boxes on a small screen (800 x 600, or 1280 x 800 at twice the
 // scale): whatever the text, the box fits and shows its beginning, "…" and
-// its end; every character is shown.
+// its end; every character is shown. Every box is the one builder's: plain
+// text, one OK button, laid out as its words read.
 #include "common/error_report.h"
 #include "common/failure_box.h"
+#include "common/message_box.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -51,9 +53,9 @@ class TestMessageBoxes : public QObject {
         QFETCH(QString, head);
         QFETCH(QString, tail);
         auto errorBox = makeErrorBox(nullptr, QStringLiteral("Morvane"), text);
-        QMessageBox applicationError(QMessageBox::Critical, QStringLiteral("Application Error"),
-                                     boxText(text), QMessageBox::Ok);
-        for (QMessageBox* box : {errorBox.get(), &applicationError}) {
+        auto applicationError = messageBox(
+            QMessageBox::Critical, QStringLiteral("Application Error"), text, BoxWords::English);
+        for (QMessageBox* box : {errorBox.get(), applicationError.get()}) {
             box->show();
             QVERIFY(QTest::qWaitForWindowExposed(box));
             const QRect frame = box->frameGeometry();
@@ -105,6 +107,41 @@ class TestMessageBoxes : public QObject {
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains(QStringLiteral(u"a\u240Ab\u240Dc.csv")), qPrintable(lines[0]));
         QVERIFY(lines[1].contains(QStringLiteral("No space left on device")));
+    }
+
+    // The handler's error report, the failure box, and the builder for the
+    // boxes of start-up, a missing theme and the print dialog's refusal: a
+    // text that looks like markup shows its characters, the box reads as its
+    // words do, and OK is its one button.
+    void everyBoxPlainWithOneOk() {
+        const QString markup = QStringLiteral("<b>a.csv</b> &lt; 2");
+        struct Case {
+            const char* box;
+            std::unique_ptr<QMessageBox> made;
+            Qt::LayoutDirection direction;
+        };
+        Case cases[] = {
+            {"error report", makeErrorBox(nullptr, QStringLiteral("Morvane"), markup),
+             Qt::LeftToRight},
+            {"failure box", failureBox(nullptr, markup), Qt::RightToLeft},
+            {"English",
+             messageBox(QMessageBox::Critical, QStringLiteral("Error"), markup, BoxWords::English),
+             Qt::LeftToRight},
+            {"Hebrew",
+             messageBox(QMessageBox::Warning, QStringLiteral("הדפסה"), markup, BoxWords::Hebrew),
+             Qt::RightToLeft},
+        };
+        for (const Case& c : cases) {
+            QMessageBox& box = *c.made;
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY2(label && label->textFormat() == Qt::PlainText, c.box);
+            QVERIFY2(label->text() == markup, c.box);
+            QVERIFY2(box.layoutDirection() == c.direction, c.box);
+            QVERIFY2(box.standardButtons() == QMessageBox::Ok && box.buttons().size() == 1, c.box);
+            box.hide();
+        }
     }
 
     void shortTextsUnchanged() {

@@ -6,6 +6,7 @@
 #include "common/kind_presentation.h"
 #include "common/save_dialog.h"
 #include "failing_save.h"
+#include "locale_switch.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
 
@@ -176,13 +177,11 @@ class TestPrintout : public QObject {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, minPages);
-        qputenv("LC_ALL", locale.toUtf8());
-        QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(window.get(), &change);
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
-        qputenv("LC_ALL", "C.UTF-8");
-        QApplication::sendEvent(window.get(), &change);
+        {
+            const LocaleSwitch switched(locale.toUtf8(), window.get());
+            runFrom(*window, window->findChild<QAction*>(item), first, second);
+        }
 
         const QString pdf = folder->filePath("list.pdf");
         QPrinter printer(QPrinter::HighResolution);
@@ -203,7 +202,7 @@ class TestPrintout : public QObject {
         const QStringList pages = pagesOf(pdf);
         QVERIFY2(pages.size() >= minPages, qPrintable(QString::number(pages.size())));
         const QString title = lettersOf(window->listPrintout().title());
-        QVERIFY(title.startsWith(lettersOf(kindCaption(window->listedRun()->kind))));
+        QVERIFY(title.startsWith(lettersOf(kindCaption(window->listedRun().value().kind))));
         for (int page = 0; page < pages.size(); ++page) {
             const QString& text = pages[page];
             const QStringList words = wordsOf(text);
@@ -402,13 +401,10 @@ class TestPrintout : public QObject {
         failing_save::addRows("morvane-phi-0-1.pdf", failing_save::Rows::Opened);
     }
     void pdfFailureReported() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
-            QSKIP("no full device here (the ctest printout_full_device brings one)");
+            QSKIP("no full device nor mount namespace here (the ctest printout_full_device brings "
+                  "them)");
         runFrom(*window, window->N4);
         rememberSaveFolder(save.path());
         QString shown;
@@ -416,7 +412,7 @@ class TestPrintout : public QObject {
             QVERIFY(qobject_cast<QPrintDialog*>(modal));
             QTest::keyClick(modal, Qt::Key_Return);
         }};
-        if (!old.isNull()) // the print dialog asks whether to write over the old file
+        if (save.overOldFile()) // the print dialog asks whether to write over the old file
             answers.push_back([](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 QVERIFY(box);

@@ -2,7 +2,9 @@
 // Getting the results out of the list: copy, the context menu, save as CSV,
 // tooltips on cut cells, and the same texts as the table tool.
 #include "failing_save.h"
+#include "locale_switch.h"
 #include "modal_steps.h"
+#include "table_tool.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -24,24 +25,30 @@
 
 namespace {
 
-// morvane-table's standard output for the same run, under the given numeric
-// locale.
-QByteArray toolOutput(const QStringList& args, const QString& locale = QStringLiteral("C.UTF-8")) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), locale);
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(MORVANE_TABLE_PATH), args);
-    if (!tool.waitForFinished(30000))
-        qFatal("morvane-table did not finish");
-    return tool.readAllStandardOutput();
-}
-
-// Sets the environment's numeric locale and lets the window read it again.
-void useLocale(TForm1& window, const QString& locale) {
-    qputenv("LC_ALL", locale.toUtf8());
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(&window, &change);
+// Runs the window and the tool are compared on: long formulas, the comma
+// separator (a quoted CSV field), a failed division's empty row.
+void addToolRuns() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    struct Case {
+        const char* name;
+        const char* locale;
+        const char* item;
+        const char* kind;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
+        {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
+        {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
+    };
+    for (const Case& c : cases)
+        QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
+                              << QString(c.first) << QString(c.second);
 }
 
 } // namespace
@@ -96,15 +103,14 @@ class TestResultsOut : public QObject {
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(int, copyKey);
-        useLocale(*window, locale);
+        const LocaleSwitch switched(locale.toUtf8(), window.get());
         ReportRecorder reports;
         runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTest::keyClick(window->FLV, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(window->FLV, Qt::Key(copyKey), Qt::ControlModifier);
-        const QByteArray expected = toolOutput({"--", kind, first, second}, locale);
-        QVERIFY(!expected.isEmpty());
-        QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected);
-        qputenv("LC_ALL", "C.UTF-8");
+        const ToolRun expected = runTableTool({"--", kind, first, second});
+        QVERIFY(!expected.out.isEmpty());
+        QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected.out);
     }
 
     // The window and the tool agree on the decimal separator in every locale,
@@ -128,10 +134,12 @@ class TestResultsOut : public QObject {
         // Where glibc finds the test's own locales; the installed ones stay
         // found as well.
         qputenv("LOCPATH", MORVANE_TEST_LOCALES);
-        useLocale(*window, locale);
-        window->N4->trigger();
-        const QString tool = QString::fromUtf8(toolOutput({"phi", "0", "5"}, locale));
-        qputenv("LC_ALL", "C.UTF-8");
+        QString tool;
+        {
+            const LocaleSwitch switched(locale.toUtf8(), window.get());
+            window->N4->trigger();
+            tool = QString::fromUtf8(runTableTool({"phi", "0", "5"}).out);
+        }
         qunsetenv("LOCPATH");
         const QString shown = window->FLV->topLevelItem(2)->text(1);
         if (!separator.isEmpty())
@@ -144,7 +152,7 @@ class TestResultsOut : public QObject {
     // selected in.
     void copySelectionInListOrder() {
         runFrom(*window, window->N21);
-        const QList<QByteArray> lines = toolOutput({"root2", "0", "1"}).split('\n');
+        const QList<QByteArray> lines = runTableTool({"root2", "0", "1"}).out.split('\n');
         auto* list = window->FLV;
         list->setCurrentItem(list->topLevelItem(7));
         list->topLevelItem(2)->setSelected(true);
@@ -226,81 +234,22 @@ class TestResultsOut : public QObject {
     }
 
     // The CSV is byte for byte the tool's --csv for the same run.
-    void saveCsvAsTheTool_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        struct Case {
-            const char* name;
-            const char* locale;
-            const char* item;
-            const char* kind;
-            const char* first;
-            const char* second;
-        };
-        const Case cases[] = {
-            {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
-            {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
-            {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                                  << QString(c.first) << QString(c.second);
-    }
+    void saveCsvAsTheTool_data() { addToolRuns(); }
     void saveCsvAsTheTool() {
         QFETCH(QString, locale);
         QFETCH(QString, item);
         QFETCH(QString, kind);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        useLocale(*window, locale);
+        const LocaleSwitch switched(locale.toUtf8(), window.get());
         ReportRecorder reports;
         runFrom(*window, window->findChild<QAction*>(item), first, second);
         QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
-        const QString path = folder.filePath(window->suggestedCsvName());
+        const QString path = folder.filePath(QStringLiteral("rows.csv"));
         QVERIFY(window->saveCsvTo(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), toolOutput({"--csv", "--", kind, first, second}, locale));
-        qputenv("LC_ALL", "C.UTF-8");
-    }
-
-    // The offered name names the kind and the start values of the rows shown.
-    void suggestedName_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("name");
-        struct Case {
-            const char* name;
-            const char* item;
-            const char* first;
-            const char* second;
-            const char* offered;
-        };
-        const Case cases[] = {
-            {"root 2", "N21", "0", "1", "morvane-root2-0-1.csv"},
-            {"phi, negative, hex", "N4", "-3", "$1F", "morvane-phi--3-$1F.csv"},
-            {"unsafe characters", "N61", " 5", "7", "morvane-root6-_5-7.csv"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.item) << QString(c.first) << QString(c.second)
-                                  << QString(c.offered);
-    }
-    void suggestedName() {
-        QFETCH(QString, item);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, name);
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
-        QCOMPARE(window->suggestedCsvName(), name);
-        // A run whose start text is no integer leaves the rows and their name.
-        ReportRecorder reports;
-        runFrom(*window, window->N41, QStringLiteral("x"), second);
-        QCOMPARE(reports.texts.size(), 1);
-        QCOMPARE(window->suggestedCsvName(), name);
+        QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}).out);
     }
 
     // A file that cannot be written, before it was opened or after: the box
@@ -311,13 +260,10 @@ class TestResultsOut : public QObject {
         failing_save::addRows("rows.csv");
     }
     void saveFailureReported() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
-        const FailingSave save(target, old, fault, reason);
+        const FailingSave save = FailingSave::ofTheRow();
         if (!save.ready())
-            QSKIP("no full device here (the ctest results_out_full_device brings one)");
+            QSKIP("no full device nor mount namespace here (the ctest results_out_full_device "
+                  "brings them)");
         // 91 rows: more than the file-size limit, and than the device holds.
         runFrom(*window, window->N4);
         const int rows = window->FLV->topLevelItemCount();
@@ -389,6 +335,37 @@ class TestResultsOut : public QObject {
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
         QVERIFY(list);
         QCOMPARE(list->text(QAccessible::Description), description);
+    }
+
+    // What a screen reader reads cell by cell is what the table tool prints:
+    // the ratio, the term and the formula of every row in order, a failed
+    // division's row three empty cells, in the environment's numeric locale.
+    void accessibleCellsAreTheToolsRows_data() { addToolRuns(); }
+    void accessibleCellsAreTheToolsRows() {
+        QFETCH(QString, locale);
+        QFETCH(QString, item);
+        QFETCH(QString, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        ReportRecorder reports;
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
+        QVERIFY(list && list->tableInterface());
+        QAccessibleTableInterface* table = list->tableInterface();
+        QString read;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < table->columnCount(); ++column) {
+                QAccessibleInterface* cell = table->cellAt(row, column);
+                QVERIFY(cell);
+                cells.append(cell->text(QAccessible::Name));
+            }
+            read += cells.join('\t') + '\n';
+        }
+        const ToolRun expected = runTableTool({"--", kind, first, second});
+        QVERIFY(!expected.out.isEmpty());
+        QCOMPARE(read.toUtf8(), expected.out);
     }
 
     // A message with a NUL reaches the report whole.

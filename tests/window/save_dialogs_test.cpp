@@ -292,6 +292,44 @@ class TestSaveDialogs : public QObject {
         }
         QCOMPARE(settings, QStringList());
     }
+
+    // The CSV's offered name names the kind and the start values of the rows
+    // shown, characters that file names handle badly made "_"; a run whose
+    // start text is no integer leaves the rows, and so the name.
+    void offeredCsvNameNamesTheRows_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("name");
+        struct Case {
+            const char* name;
+            const char* item;
+            const char* first;
+            const char* second;
+            const char* offered;
+        };
+        const Case cases[] = {
+            {"root 2", "N21", "0", "1", "morvane-root2-0-1.csv"},
+            {"phi, negative, hex", "N4", "-3", "$1F", "morvane-phi--3-$1F.csv"},
+            {"unsafe characters", "N61", " 5", "7", "morvane-root6-_5-7.csv"},
+        };
+        for (const Case& c : cases)
+            QTest::newRow(c.name) << QString(c.item) << QString(c.first) << QString(c.second)
+                                  << QString(c.offered);
+    }
+    void offeredCsvNameNamesTheRows() {
+        QFETCH(QString, item);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, name);
+        const auto cancel = [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); };
+        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        QCOMPARE(open("CSV", cancel).name, name);
+        ReportRecorder reports;
+        runFrom(*window, window->N41, QStringLiteral("x"), second);
+        QCOMPARE(reports.texts.size(), 1);
+        QCOMPARE(open("CSV", cancel).name, name);
+    }
 };
 
 int main(int argc, char** argv) {

@@ -15,12 +15,15 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
@@ -49,6 +52,18 @@ class TestScreenFit : public QObject {
                                .arg(qEnvironmentVariable("MORVANE_KEEP_SCREENSHOTS"),
                                     QString(name).replace(u' ', u'-'))
                                .arg(scale()));
+    }
+    // The dialog's own buttons (OK, Cancel, ...) that are not wholly
+    // inside it, named.
+    static QString buttonsCut(QWidget& dialog) {
+        QString cut;
+        dialog.layout()->activate();
+        auto* box = dialog.findChild<QDialogButtonBox*>();
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>())
+            if (button->isVisibleTo(&dialog) &&
+                !dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint()), button->size())))
+                cut += button->text() + u' ';
+        return cut;
     }
     static QWidget* tooltipLabel() {
         for (QWidget* widget : QApplication::topLevelWidgets())
@@ -134,7 +149,7 @@ class TestScreenFit : public QObject {
             QString properties;
             if (kind == QLatin1String("printer properties")) {
                 // A modal dialog of its own: looked at from the loop it runs.
-                QTimer::singleShot(0, &dialog, [&properties, this] {
+                QTimer::singleShot(0, &dialog, [&properties] {
                     QTRY_VERIFY(QApplication::activeModalWidget() &&
                                 QApplication::activeModalWidget()->isVisible());
                     QWidget* modal = QApplication::activeModalWidget();
@@ -143,19 +158,20 @@ class TestScreenFit : public QObject {
                     keepScreenshot(*modal, "printer-properties");
                     if (!available().contains(modal->frameGeometry()))
                         properties = geometryText(*modal);
+                    // Its buttons in sight, not scrolled away with the rest.
+                    else if (const QString cut = buttonsCut(*modal); !cut.isEmpty())
+                        properties = cut;
                     modal->close();
                 });
                 dialog.findChild<QPushButton*>(QStringLiteral("properties"))->click();
-                // Not yet: Qt's printer-properties dialog has a minimum height
-                // (538 pixels) above the 533 and 400 left at 1.5 and 2 times.
-                if (scale() > 1)
-                    QEXPECT_FAIL("printer properties", "taller than the screen at its minimum",
-                                 Continue);
+                // Qt's printer-properties dialog is 538 pixels high at its
+                // least, above the 533 and 400 left at 1.5 and 2 times.
                 QVERIFY2(properties.isEmpty(), qPrintable(properties));
             }
             keepScreenshot(*checked, kind);
             QVERIFY2(available().contains(checked->frameGeometry()),
                      qPrintable(geometryText(*checked)));
+            QTRY_COMPARE(buttonsCut(*checked), QString());
             return;
         } else {
             auto dialog = std::make_unique<QFileDialog>(window.get(), QStringLiteral("שמירה"));
@@ -166,6 +182,44 @@ class TestScreenFit : public QObject {
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         QVERIFY2(available().contains(shown->frameGeometry()), qPrintable(geometryText(*shown)));
+    }
+
+    // A dialog larger at its least than the screen (Qt's printer properties
+    // at 2 times, its print dialog with the options open on a small screen)
+    // scrolls what it holds, its buttons in sight below; when the part that
+    // grew it is hidden again and the dialog shrunk by that part's height,
+    // as Qt's print dialog closes its options, it takes back the height of
+    // what is left.
+    void tallDialogScrollsAboveItsButtons() {
+        QDialog dialog(window.get());
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* top = new QLabel(QStringLiteral("מדפסת"));
+        top->setMinimumHeight(120);
+        auto* tall = new QWidget;
+        tall->setMinimumSize(300, 1000);
+        tall->hide();
+        layout->addWidget(top);
+        layout->addWidget(tall);
+        layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.findChild<QScrollArea*>());
+        const int shortHeight = dialog.height();
+
+        tall->show();
+        QTRY_VERIFY(dialog.findChild<QScrollArea*>());
+        QTRY_VERIFY2(available().contains(dialog.frameGeometry()),
+                     qPrintable(geometryText(dialog)));
+        QCOMPARE(buttonsCut(dialog), QString());
+
+        const int tallHeight = tall->height();
+        tall->hide();
+        dialog.layout()->activate();
+        dialog.resize(dialog.width(), dialog.height() - tallHeight);
+        QTRY_VERIFY2(dialog.height() >= shortHeight,
+                     qPrintable(QStringLiteral("%1 < %2").arg(dialog.height()).arg(shortHeight)));
+        QVERIFY2(available().contains(dialog.frameGeometry()), qPrintable(geometryText(dialog)));
+        QCOMPARE(buttonsCut(dialog), QString());
     }
 
     // A formula cell too wide for its column is cut short with "…" as Qt's

@@ -158,8 +158,8 @@ class TestStartFields : public QObject {
         QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 5),
                                   edit->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(edit, &request);
-        QMenu* menu = nullptr;
-        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())));
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
         const QList<QAction*> items = menu->actions();
         const auto paste = std::find_if(items.begin(), items.end(), [](QAction* item) {

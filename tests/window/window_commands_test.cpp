@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window's commands: runs from the menu (and the hidden buttons bound to
 // the same handlers), clear, the width nudge, and errors reaching the report.
+#include "locale_switch.h"
 #include "window_fixture.h"
 
 #include "common/app_title.h"
@@ -317,18 +318,16 @@ class TestWindowCommands : public QObject {
     // The ratio's decimal separator is the environment's numeric locale's,
     // read again when the locale changes.
     void decimalSeparatorFromEnvironment() {
-        const QByteArray previous = qgetenv("LC_ALL");
-        qputenv("LC_ALL", "de_DE.UTF-8");
-        QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(window.get(), &change);
-        QCOMPARE(window->decimalSeparator(), U',');
-        window->N4->trigger();
-        QCOMPARE(window->FLV->topLevelItem(0)->text(1), QStringLiteral("1,0000000000000000000"));
-        qputenv("LC_ALL", "C.UTF-8");
-        QApplication::sendEvent(window.get(), &change);
+        {
+            const LocaleSwitch german("de_DE.UTF-8", window.get());
+            QCOMPARE(window->decimalSeparator(), U',');
+            window->N4->trigger();
+            QCOMPARE(window->FLV->topLevelItem(0)->text(1),
+                     QStringLiteral("1,0000000000000000000"));
+        }
+        const LocaleSwitch plain("C.UTF-8", window.get());
         window->N4->trigger();
         QCOMPARE(window->FLV->topLevelItem(0)->text(1), QStringLiteral("1.0000000000000000000"));
-        qputenv("LC_ALL", previous);
     }
 };
 

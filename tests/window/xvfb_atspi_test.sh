@@ -7,9 +7,12 @@
 # F10, Left, Right and Escape keep the focus in the menu bar; un-maximized,
 # the client area below the themed menu bar is 1265 x 761; Ctrl+G opens the
 # chart, and the focus events read its header, legend and points as the keys
-# move over them (see tests/support/atspi_run.py); the program ends with
-# status 0 and nothing on standard error.
-# Usage: scripts/x-session DIR -- dbus-run-session -- xvfb_atspi_test.sh PROGRAM TABLE_TOOL
+# move over them; F1 opens the help, whose headings and links (those of its
+# source HELP_HTML) a screen reader lists, Tab takes the focus from link to
+# link and Enter or a screen reader's press follows one (see
+# tests/support/atspi_run.py); the program ends with status 0 and nothing on
+# standard error.
+# Usage: scripts/x-session DIR -- dbus-run-session -- xvfb_atspi_test.sh PROGRAM TABLE_TOOL HELP_HTML
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
@@ -18,6 +21,7 @@ source "$(dirname "$0")/../../scripts/skip.sh"
 
 program=$1
 table_tool=$2
+help_html=$3
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   missing "the AT-SPI bindings for Python are not installed (scripts/bootstrap test installs python3-pyatspi)"
@@ -31,7 +35,7 @@ start_window env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 "$table_tool" root2 0 1 >"$work/expected"
 "$table_tool" --convergence root2 0 1 >"$work/convergence"
 /usr/bin/python3 "$(dirname "$0")/../support/atspi_run.py" --window --keyboard --restore \
-  --chart="$work/convergence" 'שורש 2 (פל)' "$work/expected" ||
+  --chart="$work/convergence" --help="$help_html" 'שורש 2 (פל)' "$work/expected" ||
   fail "the checks through the accessibility bus"
 
 close_window 300

@@ -5,8 +5,12 @@
 # "גרף התכנסות" with the run's series drawn bold, inside the screen, frame
 # included. It is a window of the main window's (transient for it): when the
 # main window is clicked or activated it stays above it, and Ctrl+G in the
-# main window activates it again, minimized or not. Closing it leaves the
-# program running, and closing the main window ends it with 0.
+# main window activates it again, minimized or not. In the chart, Ctrl+S
+# saves the picture as PNG through the save dialog, at the chart's own size
+# whatever the window's, and Ctrl+P opens the print dialog, which Escape
+# cancels. Closing it leaves the program running; in the main window, with
+# the focus in a start field (its Ctrl+A and Ctrl+Insert its own), Ctrl+S
+# opens the CSV save dialog. Closing the main window ends the program with 0.
 # Usage: scripts/x-session DIR -- xvfb_chart_test.sh PROGRAM SCREENSHOT [SCALE]
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
@@ -16,6 +20,10 @@ program=$1
 screenshot=$2
 scale=${3:-1}
 chart_title='גרף התכנסות'
+# The dialogs open in Documents, empty: nothing for the file dialog's
+# completer to offer while a name is typed.
+saved=$HOME/Documents
+mkdir -p "$saved"
 
 start_window env QT_SCALE_FACTOR="$scale" "$program"
 
@@ -38,11 +46,14 @@ chart=$found
 echo "chart window $chart"
 
 # The bold series is painted in root 2's colour.
-bold_pixels() {
-  import -window "$chart" "$screenshot" 2>/dev/null || return 1
-  bold=$(convert "$screenshot" -fill black +opaque "#0072B2" -fill white -opaque "#0072B2" \
+bold_in() { # IMAGE
+  bold=$(convert "$1" -fill black +opaque "#0072B2" -fill white -opaque "#0072B2" \
     -format "%[fx:round(mean*w*h)]" info:)
   [ "$bold" -gt 200 ]
+}
+bold_pixels() {
+  import -window "$chart" "$screenshot" 2>/dev/null || return 1
+  bold_in "$screenshot"
 }
 bold=0
 poll 300 bold_pixels || fail "the run's series is not drawn (pixels of its colour: $bold)"
@@ -108,10 +119,45 @@ poll 300 active_is "$chart" || fail "Ctrl+G did not bring back the minimized cha
 iconic && fail "the chart is still minimized after Ctrl+G"
 echo "Ctrl+G brought back the minimized chart"
 
+# Ctrl+S in the chart: the PNG, named "chart" in the dialog, is the chart at
+# its own size (ConvergenceChart::sizeHint in app/chart/convergence_chart.h)
+# with the run's series in it, whatever the window's size.
+key_opens ctrl+s 'שמירת הגרף כ־PNG'
+type_name_and_return chart
+png=$saved/chart.png
+png_written() { [ -s "$png" ]; }
+poll 300 png_written || fail "Ctrl+S in the chart saved no $png"
+png_format=$(identify -format '%m %wx%h' "$png")
+[ "$png_format" = "PNG 1000x620" ] || fail "the saved picture is $png_format, not a PNG of 1000x620"
+bold_in "$png" || fail "the saved PNG lacks the run's series (pixels of its colour: $bold)"
+echo "Ctrl+S in the chart saved $png_format with $bold pixels of the run's series"
+# Ctrl+P in the chart: the print dialog; Escape cancels it and prints nothing.
+poll 300 active_is "$chart" || fail "the chart did not get the focus back after the save"
+key_opens ctrl+p 'הדפסה'
+wait_until_settled 300 "$work/print-dialog.png"
+xdotool key Escape
+poll 300 dialog_gone || fail "Escape did not close the print dialog"
+poll 300 active_is "$chart" || fail "the chart did not get the focus back after the print dialog"
+[ "$(ls -A "$saved")" = chart.png ] || fail "the cancelled print left files: $(ls -A "$saved")"
+echo "Ctrl+P in the chart opened the print dialog; Escape cancelled it"
+
 chart_gone() { ! xdotool search --onlyvisible --name "^${chart_title}\$" >/dev/null 2>&1; }
 wmctrl -i -c "$chart"
 poll 300 chart_gone || fail "the chart did not close"
 kill -0 "$program_pid" 2>/dev/null || fail "closing the chart ended the program"
+
+# Ctrl+S in the main window from a start field (Tab from the list, where the
+# focus was): the field's own Ctrl+A and Ctrl+Insert copy its start value
+# (the list's would copy its rows), and Ctrl+S opens the CSV save dialog.
+focus_window 300
+xdotool key Tab ctrl+a ctrl+Insert
+start_value_copied() { [[ "$(xclip -selection clipboard -o 2>/dev/null)" =~ ^[01]$ ]]; }
+poll 300 start_value_copied ||
+  fail "Tab from the list did not reach a start field (copied: $(xclip -selection clipboard -o 2>/dev/null | head -n 2))"
+key_opens ctrl+s 'שמירת התוצאות כ-CSV'
+xdotool key Escape
+poll 300 dialog_gone || fail "Escape did not close the CSV save dialog"
+echo "Ctrl+S in a start field opened the CSV save dialog"
 
 close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"

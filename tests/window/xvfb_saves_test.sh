@@ -39,30 +39,11 @@ start_and_run() {
   wait_until_settled 300 "$work/clicked.png"
 }
 
-# Sets $dialog to the visible window titled TITLE, found within SECONDS,
-# once it has the keyboard focus. Keys then go where the focus is, as a
-# user's would: keys sent to a window (xdotool --window) outlive it, and the
-# release of a Return that closed a dialog reaches the box that follows it.
-dialog_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
-# (A search fails outright when a window goes away while it runs, as the
-# file dialog does when the box comes: it is asked again until the deadline.)
-titled() { dialog=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$dialog" ]; }
-find_titled() { # SECONDS TITLE
-  title=$2
-  poll "$1" titled || fail "no window titled $2"
-  poll "$1" dialog_focused || fail "the window titled $2 did not get the focus"
-}
-# Types NAME into the file dialog's name field (its text selected first) and
-# presses Return; the dialog adds ".csv". (No "s" in it: under load the
-# first "s" typed after Ctrl+S was lost now and then, inside the key
-# simulation or Qt's auto-repeat guess.)
+# Types NAME into the CSV save dialog and presses Return; the dialog adds
+# ".csv".
 save_as() { # NAME
   find_titled 300 'שמירת התוצאות כ-CSV'
-  wait_until_settled 300 "$work/dialog.png"
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  wait_until_settled 300 "$work/typed.png"
-  xdotool key Return
+  type_name_and_return "$1"
 }
 
 # A 1 KiB file-size limit (ulimit -f counts KiB), SIGXFSZ ignored: the
@@ -78,8 +59,7 @@ echo "the save-failure box is shown: $shots/save-failure-box.png"
 ls -A "$saved" >"$work/left"
 [ ! -s "$work/left" ] || fail "the failed save left files: $(cat "$work/left")"
 xdotool key Return
-box_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
-poll 300 box_gone || fail "the box did not close"
+poll 300 dialog_gone || fail "the box did not close"
 close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status after the failed save"
 
