@@ -55,7 +55,10 @@ echo "help window $help"
 geometry=
 poll 300 fits_the_screen || fail "the help window does not fit the screen: $geometry"
 echo "help window $geometry"
-xprop -id "$help" _NET_WM_ICON | grep -q '=' || fail "the help window has no icon"
+# Qt may set the icon after the window is mapped (a loaded Debian 13 once
+# showed the window before it): wait for it.
+help_has_icon() { xprop -id "$help" _NET_WM_ICON 2>/dev/null | grep -q '='; }
+poll 300 help_has_icon || fail "the help window has no icon"
 wait_until_settled 300 "$screenshot"
 echo "screenshot $screenshot"
 
