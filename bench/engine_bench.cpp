@@ -218,7 +218,7 @@ struct CTable {
     for (int k = 2; k < 202; ++k) {
         terms[k] = static_cast<std::int64_t>(static_cast<std::uint64_t>(terms[k - 1]) +
                                              static_cast<std::uint64_t>(terms[k - 2]));
-        char(&row)[3][64] = table.cells[rows];
+        auto& row = table.cells[rows];
         std::snprintf(row[0], 64, "%.19Lf",
                       static_cast<long double>(terms[k]) / static_cast<long double>(terms[k - 1]));
         std::snprintf(row[1], 64, "%" PRId64, terms[k]);

@@ -104,6 +104,14 @@ focus_window() { # SECONDS
   poll "$1" activated || fail "the window did not get the focus"
 }
 
+# Presses each KEY ("F10", "shift+F10") on the window with the focus, with
+# nothing but the modifiers it names: scripts/x-key, which says why the
+# function keys do not go through xdotool.
+x_session_scripts=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+press_keys() { # KEY...
+  "$x_session_scripts/x-key" "$@"
+}
+
 # Sets $dialog to the visible window titled TITLE, found within SECONDS,
 # once it has the keyboard focus. Keys then go where the focus is, as a
 # user's would: keys sent to a window (xdotool --window) outlive it, and the
@@ -149,7 +157,7 @@ key_opens() { # KEYS TITLE
   local name
   windows_before=$(program_windows)
   title=$2
-  xdotool key --clearmodifiers "$1" F1
+  press_keys "$1" F1
   poll 300 opened_window || fail "$1 opened no window within 300 s (nor did the F1 after it)"
   name=$(xdotool getwindowname "$opened" 2>/dev/null || true)
   [ "$name" != "$help_title" ] || fail "$1 opened no dialog: the F1 pressed after it opened the help"
@@ -241,7 +249,7 @@ maximized() {
 # the next one to its left ("מצע איברים"). Each key waits for the screen to
 # show the last one's effect.
 open_sequence_menu() {
-  xdotool key --window "$window" F10
+  press_keys F10
   wait_for_change 300 "$work/before.png" "$work/menu.png" 100
   xdotool key --window "$window" Left
   wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100

@@ -84,8 +84,11 @@ check_row() { # key, the CMake file asking for it
       fi
     else
       config=/usr/lib/$multiarch/cmake/${key/::/}
+      # "libgtest-dev:amd64, libgmock-dev:amd64: PATH": the owners in any
+      # order (Debian 13 names libgmock-dev first), without their
+      # architecture; the row's package must be among them.
       if owners=$(dpkg-query -S "$config" 2>/dev/null); then
-        [[ ", ${owners%%:*}, " == *", $package, "* ]] ||
+        [[ ", $(sed 's/: [^:]*$//; s/:[^ ,]*//g' <<<"$owners"), " == *", $package, "* ]] ||
           fail "the table says $package ships $key, dpkg says: $owners"
       fi
     fi

@@ -9,7 +9,7 @@ the names and roles of the window, the menu bar, the fields and the list; the
 list's description, which says how many rows it holds; three columns (the
 empty caption column is not shown to assistive tools), whose headers stand
 where they are drawn, above the cells of their column, ratio at the left.
-With --keyboard (X11: keys are sent with xdotool to the active window), F10
+With --keyboard (X11: keys are sent with scripts/x-key to the active window), F10
 opens the first menu with the focus in the menu bar, Left and Right move
 between the two menus keeping it there, and Escape twice gives it back.
 With --restore (X11: wmctrl and xwininfo), the window taken out of its
@@ -32,6 +32,7 @@ link's heading. Escape closes the help. The transcript is printed.
 Usage: atspi_run.py [--window] [--keyboard] [--restore] [--chart=CONVERGENCE]
                     [--help=HELP_HTML] MENU_ITEM EXPECTED_FILE"""
 import html
+import os
 import re
 import subprocess
 import sys
@@ -41,6 +42,7 @@ import pyatspi
 from gi.repository import GLib
 
 DEADLINE_SECONDS = 300  # bounds a hang only
+X_KEY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "x-key")
 WINDOW_TITLE = "חישוב יחסי גדילה דינאמיים"
 CAPTIONS = ["היחס", "הרצף", "נוסחאת החישוב"]
 MENUS = ["פעולות", "מצע איברים"]
@@ -140,7 +142,9 @@ def check_keyboard(app):
         print(f"{what}: the menu bar holds the focus")
 
     def key(name):
-        subprocess.run(["xdotool", "key", name], check=True)
+        # Not xdotool, which adds Alt to F10 under some keymaps (scripts/x-key
+        # says which).
+        subprocess.run([X_KEY, name], check=True)
 
     key("F10")
     state(f"menu {MENUS[0]} open after F10", 0)
@@ -305,7 +309,7 @@ def all_text(accessible):
 def check_help(app, focus, html_file):
     """The help by keyboard and screen reader, from the main window."""
     titles, links, anchors, header = help_outline(html_file)
-    subprocess.run(["xdotool", "key", "F1"], check=True)
+    subprocess.run([X_KEY, "F1"], check=True)  # not xdotool: see scripts/x-key
     dialog = wait_for("help dialog", lambda: find(app, pyatspi.ROLE_DIALOG, HELP_TITLE))
     print(f"F1: {spoken(dialog)}")
     document = focus.next("help document with the focus",

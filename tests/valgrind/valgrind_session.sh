@@ -24,14 +24,14 @@ start_window valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
 # Return runs. Then F10, Down and Return choose "נקה תוצאות". Each key waits
 # for the screen to show the last one's effect; the screenshots show that the
 # run filled the list and the clear emptied it.
-xdotool key --window "$window" F10
+press_keys F10
 wait_for_change 300 "$work/before.png" "$work/menu.png" 100
 xdotool key --window "$window" Left
 wait_for_change 300 "$work/menu.png" "$work/next-menu.png" 100
 xdotool key --window "$window" Return
 wait_for_change 300 "$work/before.png" "$work/run.png" 20000
 wait_until_settled 300 "$work/run.png"
-xdotool key --window "$window" F10
+press_keys F10
 wait_for_change 300 "$work/run.png" "$work/menu-again.png" 100
 xdotool key --window "$window" Down
 wait_for_change 300 "$work/menu-again.png" "$work/clear-item.png" 100

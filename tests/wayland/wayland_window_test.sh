@@ -24,7 +24,9 @@ height=800
 # Run by scripts/x-session --no-window-manager inside dbus-run-session.
 # shellcheck source=scripts/skip.sh
 source "$here/../../scripts/skip.sh"
-ls "$plugins"/libqwayland-generic.so >/dev/null 2>&1 ||
+# Qt's Wayland platform plugin: libqwayland-generic.so (beside
+# libqwayland-egl.so) in Qt 6.4 and 6.8, one libqwayland.so in unstable's 6.11.
+[ -e "$plugins/libqwayland-generic.so" ] || [ -e "$plugins/libqwayland.so" ] ||
   missing "Qt's Wayland plugin is not installed (qt6-wayland)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null ||
   missing "the AT-SPI bindings for Python are not installed (python3-pyatspi)"

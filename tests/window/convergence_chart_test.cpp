@@ -589,8 +589,10 @@ class TestConvergenceChart : public QObject {
                  {QStringLiteral("-metric"), QStringLiteral("AE"), QStringLiteral("-fuzz"),
                   QStringLiteral("20%"), file("chart-quarter.png"), file("librsvg-quarter.png"),
                   file("difference.png")});
+        // ImageMagick 7.1.2 and later print the count and, in brackets, its
+        // share of the image ("12 (0.0004)"); older ones the count alone.
         bool number = false;
-        const int pixels = differing.toInt(&number);
+        const int pixels = differing.section(u' ', 0, 0).toInt(&number);
         QVERIFY2(number && pixels <= 10, qPrintable(differing + QStringLiteral(" pixels differ")));
     }
 

@@ -37,7 +37,7 @@ run_root2_from_menu "$work/run.png"
 # before the menu opened (so far only keys drove it), and xdotool's move to
 # the item is one motion.
 xdotool mousemove 640 600
-xdotool key --window "$window" shift+F10
+press_keys shift+F10
 find_popup 300
 wait_until_settled 300 "$work/context.png"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12)) click 1

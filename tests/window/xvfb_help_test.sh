@@ -45,17 +45,20 @@ stacked_last() {
   [ "$(echo "$order" | grep -E -x "$window|$chart|$help" | tail -n 1)" = "$help" ]
 }
 
-# Keys go to the window with the focus, as a keyboard's do (xdotool without
+# Keys go to the window with the focus, as a keyboard's do (press_keys, xdotool without
 # --window): a modifier sent to one window alone stays held for the next key.
 # F1 with the focus in the list.
-xdotool key F1
+press_keys F1
 poll 300 one_help_active || fail "F1 opened no active help window (windows: $(help_windows | xargs))"
 help=$(help_windows)
 echo "help window $help"
 geometry=
 poll 300 fits_the_screen || fail "the help window does not fit the screen: $geometry"
 echo "help window $geometry"
-xprop -id "$help" _NET_WM_ICON | grep -q '=' || fail "the help window has no icon"
+# Qt may set the icon after the window is mapped (a loaded Debian 13 once
+# showed the window before it): wait for it.
+help_has_icon() { xprop -id "$help" _NET_WM_ICON 2>/dev/null | grep -q '='; }
+poll 300 help_has_icon || fail "the help window has no icon"
 wait_until_settled 300 "$screenshot"
 echo "screenshot $screenshot"
 
@@ -72,14 +75,14 @@ chart_active() {
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$chart" ]
 }
 poll 300 chart_active || fail "the chart did not get the focus"
-xdotool key F1
+press_keys F1
 poll 300 one_help_active || fail "F1 in the chart did not activate the one help window"
 [ "$(help_windows)" = "$help" ] || fail "F1 in the chart opened another help window"
 poll 300 stacked_last || fail "the help is not above the chart and the main window"
 
 # F1 in the main window again.
 focus_window 300
-xdotool key F1
+press_keys F1
 poll 300 one_help_active || fail "F1 again did not activate the one help window"
 [ "$(help_windows)" = "$help" ] || fail "F1 again opened another help window"
 
