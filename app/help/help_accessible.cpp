@@ -263,6 +263,9 @@ class HelpText : public QAccessibleTextInterface {
         const auto [start, end] = range();
         const int at = start + qBound(0, offset, qMax(0, end - start - 1));
         const QTextBlock block = browser()->document()->findBlock(at);
+        // The view lays a long document out a piece at a time: asking for the
+        // block's place lays it out, so its lines are the drawn ones.
+        browser()->document()->documentLayout()->blockBoundingRect(block);
         int from = block.position();
         int to = block.position() + block.length();
         if (const QTextLayout* layout = block.layout(); layout && layout->lineCount() > 0) {

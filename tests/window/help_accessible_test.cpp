@@ -103,6 +103,23 @@ class HelpAccessibleTest : public QObject {
         }
     }
 
+    // The view lays a long document out a piece at a time: a line asked for
+    // far down, before anything there was drawn, is still one drawn line.
+    void aLineFarDownIsOneDrawnLine() {
+        QAccessibleTextInterface* text = document->textInterface();
+        const QString whole = text->text(0, text->characterCount());
+        int paragraph = int(whole.size());
+        do
+            paragraph = int(whole.lastIndexOf(u'\n', paragraph - 2)) + 1;
+        while (paragraph > 0 && whole.indexOf(u'\n', paragraph) - paragraph < 150);
+        QVERIFY(paragraph > whole.size() / 2);
+        int start = 0, end = 0;
+        const QString line = text->textAtOffset(paragraph, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, paragraph);
+        const QRect first = text->characterRect(start), final = text->characterRect(end - 1);
+        QVERIFY2(first.top() < final.bottom() && final.top() < first.bottom(), qPrintable(line));
+    }
+
     // Line by line the document reads as drawn: each line follows the one
     // before to the end of the text, its characters at one height, and the
     // long paragraphs take several lines.
