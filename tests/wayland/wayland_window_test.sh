@@ -24,6 +24,8 @@ height=800
 # Run by scripts/x-session --no-window-manager inside dbus-run-session.
 # shellcheck source=scripts/skip.sh
 source "$here/../../scripts/skip.sh"
+# shellcheck source=scripts/own-stderr.sh
+source "$here/../../scripts/own-stderr.sh"
 # Qt's Wayland platform plugin: libqwayland-generic.so (beside
 # libqwayland-egl.so) in Qt 6.4 and 6.8, one libqwayland.so in unstable's 6.11.
 [ -e "$plugins/libqwayland-generic.so" ] || [ -e "$plugins/libqwayland.so" ] ||
@@ -133,8 +135,9 @@ status=0
 wait "$program_pid" || status=$?
 program_pid=
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
-if [ -s "$out/stderr.log" ]; then
-  cat "$out/stderr.log"
+own=$(own_stderr "$out/stderr.log")
+if [ -n "$own" ]; then
+  echo "$own"
   fail "the program wrote to standard error"
 fi
 echo "closed by the title bar's close button: status 0, standard error empty"

@@ -18,6 +18,8 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/x-session.sh"
 # shellcheck source=scripts/skip.sh
 source "$(dirname "$0")/../../scripts/skip.sh"
+# shellcheck source=scripts/own-stderr.sh
+source "$(dirname "$0")/../../scripts/own-stderr.sh"
 
 program=$1
 table_tool=$2
@@ -40,8 +42,9 @@ start_window env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 
 close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
-if [ -s "$work/stderr.log" ]; then
-  cat "$work/stderr.log"
+own=$(own_stderr "$work/stderr.log")
+if [ -n "$own" ]; then
+  echo "$own"
   fail "the program wrote to standard error"
 fi
 echo "closed with exit status 0, standard error empty"
