@@ -531,23 +531,25 @@ class HelpDocumentAccessible : public QAccessibleWidget, public HelpText {
     mutable int generation_ = -1;
 };
 
+// The factory below makes every HelpBrowser's interface; while the view is
+// being destroyed, its type is a base's and Qt's cache hands out another.
 HelpDocumentAccessible* documentOf(HelpBrowser* browser) {
-    // The factory below makes every HelpBrowser's interface.
-    return static_cast<HelpDocumentAccessible*>(QAccessible::queryAccessibleInterface(browser));
+    return dynamic_cast<HelpDocumentAccessible*>(QAccessible::queryAccessibleInterface(browser));
 }
 
 QAccessibleInterface* HelpPieceAccessible::parent() const {
-    if (!browser_)
+    HelpDocumentAccessible* document = isValid() ? documentOf(browser_) : nullptr;
+    if (!document)
         return nullptr;
-    HelpDocumentAccessible* document = documentOf(browser_);
     return link_ < 0 ? static_cast<QAccessibleInterface*>(document)
                      : document->piece(blockIndex_, -1);
 }
 
 QAccessibleInterface* HelpPieceAccessible::child(int index) const {
-    if (!isValid() || index < 0 || index >= linkCount_)
+    HelpDocumentAccessible* document = isValid() ? documentOf(browser_) : nullptr;
+    if (!document || index < 0 || index >= linkCount_)
         return nullptr;
-    return documentOf(browser_)->piece(blockIndex_, index);
+    return document->piece(blockIndex_, index);
 }
 
 QAccessibleInterface* helpBrowserAccessible(const QString& className, QObject* object) {
@@ -568,6 +570,14 @@ HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {
     connect(document(), &QTextDocument::contentsChanged, this, [this] { ++generation_; });
     connect(this, &QTextEdit::cursorPositionChanged, this, &HelpBrowser::tellFocus);
     connect(this, &QTextEdit::selectionChanged, this, &HelpBrowser::tellFocus);
+}
+
+// What assistive tools hold of the blocks is void from here on: the rest of
+// the view is torn down under them, and its signals reach no slot of ours.
+HelpBrowser::~HelpBrowser() {
+    ++generation_;
+    disconnect(document(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
 }
 
 void HelpBrowser::followLink(const QUrl& link) {

@@ -16,6 +16,7 @@ class HelpBrowser : public QTextBrowser {
     Q_OBJECT
   public:
     explicit HelpBrowser(QWidget* parent);
+    ~HelpBrowser() override;
 
     // Moves the view and the caret to the anchor an in-document link names
     // ("#kinds").
