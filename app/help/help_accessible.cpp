@@ -531,23 +531,26 @@ class HelpDocumentAccessible : public QAccessibleWidget, public HelpText {
     mutable int generation_ = -1;
 };
 
+// The view's interface, which the factory below makes, or none while the view
+// is being taken down (Qt 6.11 asks a piece for its parent as it drops it).
 HelpDocumentAccessible* documentOf(HelpBrowser* browser) {
-    // The factory below makes every HelpBrowser's interface.
-    return static_cast<HelpDocumentAccessible*>(QAccessible::queryAccessibleInterface(browser));
+    return dynamic_cast<HelpDocumentAccessible*>(QAccessible::queryAccessibleInterface(browser));
 }
 
 QAccessibleInterface* HelpPieceAccessible::parent() const {
     if (!browser_)
         return nullptr;
     HelpDocumentAccessible* document = documentOf(browser_);
-    return link_ < 0 ? static_cast<QAccessibleInterface*>(document)
-                     : document->piece(blockIndex_, -1);
+    if (!document || link_ < 0)
+        return document;
+    return document->piece(blockIndex_, -1);
 }
 
 QAccessibleInterface* HelpPieceAccessible::child(int index) const {
     if (!isValid() || index < 0 || index >= linkCount_)
         return nullptr;
-    return documentOf(browser_)->piece(blockIndex_, index);
+    HelpDocumentAccessible* document = documentOf(browser_);
+    return document ? document->piece(blockIndex_, index) : nullptr;
 }
 
 QAccessibleInterface* helpBrowserAccessible(const QString& className, QObject* object) {
