@@ -290,6 +290,14 @@ class HelpDocumentAccessible;
 
 HelpDocumentAccessible* documentOf(HelpBrowser* browser);
 
+// The child of `parent` whose box holds the screen point (x, y), if any.
+QAccessibleInterface* childAtPoint(const QAccessibleInterface& parent, int x, int y) {
+    for (int i = 0; i < parent.childCount(); ++i)
+        if (QAccessibleInterface* child = parent.child(i); child && child->rect().contains(x, y))
+            return child;
+    return nullptr;
+}
+
 // A block of the help, or a link in one.
 class HelpPieceAccessible : public QAccessibleInterface,
                             public HelpText,
@@ -317,12 +325,7 @@ class HelpPieceAccessible : public QAccessibleInterface,
                 return i;
         return -1;
     }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* link = child(i); link->rect().contains(x, y))
-                return link;
-        return nullptr;
-    }
+    QAccessibleInterface* childAt(int x, int y) const override { return childAtPoint(*this, x, y); }
     QAccessible::Role role() const override { return role_; }
     void setText(QAccessible::Text, const QString&) override {}
 
@@ -462,12 +465,7 @@ class HelpDocumentAccessible : public QAccessibleWidget, public HelpText {
                 return known.key().second < 0 ? known.key().first : -1;
         return -1;
     }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        for (int i = 0; i < childCount(); ++i)
-            if (QAccessibleInterface* block = child(i); block->rect().contains(x, y))
-                return block;
-        return nullptr;
-    }
+    QAccessibleInterface* childAt(int x, int y) const override { return childAtPoint(*this, x, y); }
     // The link Tab selected, while the view has the focus.
     QAccessibleInterface* focusChild() const override {
         if (!browser()->hasFocus() || !browser()->textCursor().hasSelection())
