@@ -11,22 +11,23 @@ namespace morvane::tool {
 
 namespace {
 
+// The size goes beside each text, which need not end with a NUL.
 std::string toUtf8(std::wstring_view text) {
-    const auto length = static_cast<int>(text.size());
-    std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), length,
+    std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(),
+                                                                 static_cast<int>(text.size()),
                                                                  nullptr, 0, nullptr, nullptr)),
                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), static_cast<int>(out.size()),
-                        nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                        static_cast<int>(out.size()), nullptr, nullptr);
     return out;
 }
 
 std::wstring toUtf16(std::string_view text) {
-    const auto length = static_cast<int>(text.size());
-    std::wstring out(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data(), static_cast<int>(out.size()));
+    std::wstring out(static_cast<std::size_t>(MultiByteToWideChar(
+                         CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0)),
+                     L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                        static_cast<int>(out.size()));
     return out;
 }
 
@@ -90,7 +91,7 @@ std::vector<std::string> commandArguments(int, char*[]) {
     std::vector<std::string> arguments;
     for (int i = 1; wide != nullptr && i < count; ++i)
         arguments.push_back(toUtf8(wide[i]));
-    LocalFree(wide);
+    LocalFree(static_cast<HLOCAL>(wide));
     return arguments;
 }
 

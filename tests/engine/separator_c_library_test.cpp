@@ -34,7 +34,7 @@ constexpr std::array<char32_t, 66> digitZeros = {
     0x1D7EC, 0x1D7F6, 0x1E140, 0x1E2F0, 0x1E950, 0x1FBF0};
 
 bool isDigitOfUnicode14(char32_t c) {
-    const auto zeros = std::upper_bound(digitZeros.begin(), digitZeros.end(), c);
+    const auto* const zeros = std::upper_bound(digitZeros.begin(), digitZeros.end(), c);
     return zeros != digitZeros.begin() && c - *std::prev(zeros) <= 9;
 }
 

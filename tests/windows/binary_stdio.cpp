@@ -10,7 +10,10 @@
 
 namespace {
 
-[[maybe_unused]] const bool binaryStdio =
-    _setmode(_fileno(stdin), _O_BINARY) != -1 && _setmode(_fileno(stdout), _O_BINARY) != -1;
+bool setBinary() noexcept {
+    return _setmode(_fileno(stdin), _O_BINARY) != -1 && _setmode(_fileno(stdout), _O_BINARY) != -1;
+}
+
+[[maybe_unused]] const bool binaryStdio = setBinary();
 
 } // namespace

@@ -14,25 +14,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using Case = std::vector<std::string>;
 
-const std::vector<std::string> startTexts = {
+constexpr std::string_view startTexts[] = {
     "0", "007", "  12", "+5", "-5", "-0", "2147483647", "-2147483648", "$1F", "x1f", "X1F", "0x1F",
     "0X1f", "$000000001", "$FFFFFFFF", "-$FFFFFFFF", "$80000000", "-$80000000", "-$10",
     // refused
     "12 ", "", "   ", "+", "-", "$", "0x", "- 5", "\t5", "2147483648", "-2147483649", "99999999999",
     "1e3", "1.5", "1,000", "0$1", "$100000000", "\u05D0", "\u0663",
-    "\xff"
-    "1",
+    "\3771", // the byte 0xFF, then "1"
     "1\xC3", "\"1\"", "1\\", "\\\"", "a b", "\\\\\"x", "5\r\n"};
-const std::vector<std::string> separators = {",", ".", "\u066B", "\u05F3", "\U0001F600"};
-const std::vector<std::string> refusedSeparators = {
+constexpr std::string_view separators[] = {",", ".", "\u066B", "\u05F3", "\U0001F600"};
+constexpr std::string_view refusedSeparators[] = {
     "",       "ab",     "7",      "\u0663", "+",      "-",      " ",      "\u00A0",
     "\u0301", "\u200E", "\u2028", "\u3000", "\u1161", "\u0378", "\uFEFF", "\t"};
 
@@ -45,18 +46,18 @@ std::vector<Case> workedCases() {
             c.insert(c.end(), {kind, "0", "1"});
             cases.push_back(c);
         }
-        for (const std::string& separator : separators)
-            cases.push_back({"--decimal-separator=" + separator, kind, "0", "1"});
+        for (const std::string_view separator : separators)
+            cases.push_back({"--decimal-separator=" + std::string(separator), kind, "0", "1"});
         cases.push_back({kind, "0", "0"});
         cases.push_back({kind, "5", "0"});
         cases.push_back({kind, "1000", "-995"});
     }
-    for (const std::string& text : startTexts) {
-        cases.push_back({"phi", text, "1"});
-        cases.push_back({"--csv", "root6", "1", text});
+    for (const std::string_view text : startTexts) {
+        cases.push_back({"phi", std::string(text), "1"});
+        cases.push_back({"--csv", "root6", "1", std::string(text)});
     }
-    for (const std::string& separator : refusedSeparators)
-        cases.push_back({"--decimal-separator=" + separator, "phi", "0", "1"});
+    for (const std::string_view separator : refusedSeparators)
+        cases.push_back({"--decimal-separator=" + std::string(separator), "phi", "0", "1"});
     cases.push_back({"--decimal-separator", "\u066B", "--csv", "root2", "0", "1"});
     for (const Case& line : std::vector<Case>{{},
                                               {"phi"},
@@ -104,7 +105,7 @@ std::string randomStartText(std::mt19937_64& random) {
         std::snprintf(text, sizeof text, "  +%06u", static_cast<unsigned>(bits % 1000));
         return text;
     case 9:
-        return startTexts[bits % startTexts.size()];
+        return std::string(startTexts[bits % std::size(startTexts)]);
     default:
         return std::to_string(bits % 1000);
     }
@@ -118,7 +119,7 @@ Case randomForm(std::mt19937_64& random) {
         return {"--csv"};
     if (pick == 4)
         return {"--convergence"};
-    return {"--decimal-separator=" + separators[random() % separators.size()]};
+    return {"--decimal-separator=" + std::string(separators[random() % std::size(separators)])};
 }
 
 } // namespace
