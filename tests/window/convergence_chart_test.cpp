@@ -10,6 +10,7 @@
 #include "help/help_window.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
+#include "worked_rows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -159,10 +160,9 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(data().value().first, QStringLiteral("0"));
         QCOMPARE(data().value().second, QStringLiteral("1"));
         QCOMPARE(data().value().decimalSeparator, window->decimalSeparator());
-        QCOMPARE(data().value().series.size(), std::size_t(6));
-        const std::size_t rows[] = {91, 49, 43, 62, 91, 29};
+        QCOMPARE(data().value().series.size(), morvane::allSequenceKinds.size());
         for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
-            QCOMPARE(data().value().series[kind].points.size(), rows[kind]);
+            QCOMPARE(int(data().value().series[kind].points.size()), workedRowCount(kind));
         QCOMPARE(int(data().value().series[morvane::skRoot2].points.size()),
                  window->FLV->topLevelItemCount());
 
@@ -502,7 +502,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(room > 0);
         for (const ChartText& line : legend.header())
             QVERIFY2(line.naturalWidth() <= room, qPrintable(QString::number(line.naturalWidth())));
-        QCOMPARE(legend.entries().size(), std::size_t(6));
+        QCOMPARE(legend.entries().size(), kindsInMenuOrder.size());
         for (std::size_t i = 0; i < legend.entries().size(); ++i) {
             const ChartLegend::Entry& entry = legend.entries()[i];
             QCOMPARE(entry.caption, kindCaption(kindsInMenuOrder[i]));
