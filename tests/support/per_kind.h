@@ -25,9 +25,9 @@ template <typename T> class PerKind {
         T value;
     };
 
-    template <std::size_t Rows>
-    consteval PerKind(const Row (&rows)[Rows]) // NOLINT(google-explicit-constructor)
-    {
+    // Implicit, so that a table reads `PerKind<int> counts = {{{kind, n}, ...}}`;
+    // consteval, so that every table is checked while the test is compiled.
+    template <std::size_t Rows> consteval PerKind(const Row (&rows)[Rows]) {
         static_assert(Rows == size, "one row for each kind of the engine's kinds table");
         if constexpr (Rows == size) {
             for (std::size_t i = 0; i < size; ++i) {
