@@ -31,9 +31,28 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 
 using morvane::SeriesEnd;
+
+// The legend lists each kind once, in the menu's order, and the series are
+// told apart by their colours and, without colour, by their lines: no two
+// kinds share either. Checked as the test is built, so a kind added with a
+// copied row fails here.
+static_assert(
+    [] {
+        for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
+            if (std::count(kindsInMenuOrder.begin(), kindsInMenuOrder.end(), kind) != 1)
+                return false;
+        for (std::size_t i = 0; i < kindPresentations.size(); ++i)
+            for (std::size_t j = i + 1; j < kindPresentations.size(); ++j)
+                if (kindPresentations[i].colour == kindPresentations[j].colour ||
+                    kindPresentations[i].line == kindPresentations[j].line)
+                    return false;
+        return true;
+    }(),
+    "each kind once in the menu's order, with a colour and a line of its own");
 
 class TestConvergenceChart : public QObject {
     Q_OBJECT
