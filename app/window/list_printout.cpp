@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/list_printout.h"
 
-#include "common/bidi_isolate.h"
 #include "common/engine_text.h"
-#include "common/kind_presentation.h"
 #include "morvane/table_text.h"
 
 #include <QFontMetricsF>
@@ -200,9 +198,4 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
     painter.drawText(QRectF(0, layout.footTop, layout.width, layout.height - layout.footTop),
                      QStringLiteral("עמוד %1 מתוך %2").arg(page + 1).arg(layout.pages.size()),
                      textOption(Qt::AlignHCenter, Qt::RightToLeft));
-}
-
-QString printoutTitle(const ListedRun& run) {
-    return QStringLiteral("%1 — האיבר הראשון %2, האיבר השני %3")
-        .arg(kindCaption(run.kind), isolated(run.first), isolated(run.second));
 }

@@ -207,7 +207,7 @@ class TestResultsOut : public QObject {
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ-CSV…"));
+        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ־CSV…"));
         QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(items[3]->text(), QStringLiteral("הדפסה…"));
         QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -368,13 +368,27 @@ class TestResultsOut : public QObject {
         QCOMPARE(read.toUtf8(), expected.out);
     }
 
-    // A message with a NUL reaches the report whole.
+    // A pasted start text's control characters (NUL, a line break, an
+    // escape that a terminal would obey) reach the report whole, each as its
+    // picture on one line: the report that morvane-table prints for it (a
+    // command line holds no NUL).
     void errorTextKeepsNul() {
-        ReportRecorder reports;
-        const QString pasted = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
-        window->Edit1->setText(pasted);
-        window->N4->trigger();
-        QCOMPARE(reports.texts, QStringList{"''" + pasted + "'' is not a valid integer value."});
+        const QString controls = QStringLiteral("2\r\n\x1b[31m\x7f\u009b");
+        const QString shown = QStringLiteral(u"2\u240D\u240A\u241B[31m\u2421\uFFFD");
+        for (const QString& lead : {QStringLiteral("1") + QChar(0), QStringLiteral("$")}) {
+            ReportRecorder reports;
+            window->Edit1->setText(lead + controls);
+            window->N4->trigger();
+            const QString shownLead = QString(lead).replace(QChar(0), QChar(0x2400));
+            QCOMPARE(reports.texts,
+                     QStringList{"''" + shownLead + shown + "'' is not a valid integer value."});
+            if (lead.contains(QChar(0)))
+                continue;
+            QProcess tool;
+            tool.start(QStringLiteral(MORVANE_TABLE_PATH), {"phi", lead + controls, "1"});
+            QVERIFY(tool.waitForFinished(60000));
+            QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), reports.texts.front() + '\n');
+        }
     }
 };
 
