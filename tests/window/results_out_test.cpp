@@ -252,6 +252,52 @@ class TestResultsOut : public QObject {
         QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}).out);
     }
 
+    // Over an old file whose name is near the longest a name may be (too
+    // long for a temporary file named after it): saved all the same, byte
+    // for byte, the old file's permissions kept, nothing else left in the
+    // folder. On the file system the tests run on, not a pretended one.
+    void saveUnderLongName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("old");
+        QTest::newRow("250 bytes, over an old file") << QString(246, u'n') + ".csv" << true;
+        QTest::newRow("255 bytes, over an old file") << QString(251, u'n') + ".csv" << true;
+        QTest::newRow("255 bytes, new") << QString(251, u'n') + ".csv" << false;
+        QTest::newRow("Hebrew, 252 bytes") << QString(124, u'ש') + ".csv" << true;
+        QTest::newRow("248 bytes, the longest QSaveFile takes")
+            << QString(244, u'n') + ".csv" << true;
+    }
+    void saveUnderLongName() {
+        QFETCH(QString, name);
+        QFETCH(bool, old);
+        QVERIFY(name.toUtf8().size() <= 255);
+        runFrom(*window, window->N61);
+        QTemporaryDir folder(QDir::currentPath() + "/long-name-XXXXXX");
+        const QString path = folder.filePath(name);
+        const QFileDevice::Permissions readable =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (old) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+            QVERIFY(file.write("the old file\n") > 0);
+            file.close();
+            QVERIFY(file.setPermissions(readable));
+        }
+        ReportRecorder reports;
+        QString shown;
+        ModalSteps steps({FailingSave::boxStep(shown)});
+        const bool saved = window->saveCsvTo(path);
+        QVERIFY2(saved, qPrintable(shown));
+        QCOMPARE(steps.done(), size_t(0));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), runTableTool({"--csv", "root6", "0", "1"}).out);
+        if (old)
+            QCOMPARE(written.permissions() & ~QFileDevice::Permissions(0x0F00), readable);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{name});
+    }
+
     // A file that cannot be written, before it was opened or after: the box
     // names the file and the system's reason, the file stays as it was
     // (absent, or the old bytes), and the list stays as it was.
