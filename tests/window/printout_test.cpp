@@ -329,6 +329,7 @@ class TestPrintout : public QObject {
         QCOMPARE(pages.size(), 2);
         const qreal tenMillimetres = 72 / 25.4 * 10 - 0.5;
         int rowsSeen = 0;
+        std::array<QRectF, 3> firstPageColumns; // where the rows' ratios, terms and formulas stand
         for (int number = 0; number < pages.size(); ++number) {
             const PrintedPage& page = pages[number];
             const QRectF inside =
@@ -373,9 +374,41 @@ class TestPrintout : public QObject {
                         formula = word.box;
                 QVERIFY2(!term.isNull() && ratio.right() < term.left(), qPrintable(cells[1]));
                 QVERIFY2(!formula.isNull() && term.right() < formula.left(), qPrintable(cells[2]));
+                if (number == 0)
+                    for (const auto& [column, box] : {std::pair{0, ratio}, {1, term}, {2, formula}})
+                        firstPageColumns[column] |= box;
             }
         }
         QCOMPARE(rowsSeen, window->FLV->topLevelItemCount());
+        // Each column's caption over its column: the captions' line (the
+        // Hebrew line under the title) holds, over the span of each column's
+        // texts, that column's caption, its letters read from the right.
+        static const QRegularExpression hebrew("\\p{Hebrew}");
+        QList<qreal> hebrewLines;
+        for (const PrintedWord& word : pages[0].words)
+            if (word.text.contains(hebrew) &&
+                std::none_of(hebrewLines.begin(), hebrewLines.end(), [&word](qreal line) {
+                    return qAbs(line - word.box.center().y()) < 1;
+                }))
+                hebrewLines.append(word.box.center().y());
+        std::sort(hebrewLines.begin(), hebrewLines.end());
+        QVERIFY(hebrewLines.size() >= 2);
+        for (size_t column = 0; column < 3; ++column) {
+            QList<PrintedWord> over;
+            for (const PrintedWord& word : pages[0].words)
+                if (qAbs(word.box.center().y() - hebrewLines[1]) < 1 &&
+                    word.box.center().x() > firstPageColumns[column].left() &&
+                    word.box.center().x() < firstPageColumns[column].right())
+                    over.append(word);
+            std::sort(over.begin(), over.end(), [](const PrintedWord& a, const PrintedWord& b) {
+                return a.box.center().x() > b.box.center().x();
+            });
+            QString read;
+            for (const PrintedWord& word : over)
+                read += word.text;
+            const auto& caption = morvane::columnCaptions[column];
+            QCOMPARE(read, lettersOf(QString::fromUtf8(caption.data(), qsizetype(caption.size()))));
+        }
 
         // pdftotext's reading of the Hebrew lines: their words in reading
         // order. (It moves the spaces next to numbers and mirrors brackets.)
@@ -490,27 +523,39 @@ class TestPrintout : public QObject {
     }
 
     // The chart's print button: the chart alone on one landscape page, its
-    // header and legend with it.
+    // header and legend with it; the job named as the list's is, by the
+    // kind and the start values (as numbers), in the printer's queue and as
+    // the PDF's title.
     void chartOnOneLandscapePage() {
-        runFrom(*window, window->N21);
+        runFrom(*window, window->N21, QStringLiteral("007"), QStringLiteral("$1F"));
         window->convergenceChartAction->trigger();
         auto* chart = window->findChild<ConvergenceWindow*>();
         QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
-        const QString expected = folder->filePath("morvane-root2-0-1-chart.pdf");
+        const QString expected = folder->filePath("morvane-root2-7-31-chart.pdf");
+        static const QRegularExpression marks("[\u200E\u200F\u202A-\u202E\u2066-\u2069]");
+        const QString job =
+            QStringLiteral("גרף התכנסות: ") + QString(window->listPrintout().title()).remove(marks);
+        QVERIFY2(job.endsWith(QStringLiteral("האיבר הראשון 7, האיבר השני 31")), qPrintable(job));
         QString offered;
-        ModalSteps steps({[&offered](QWidget* modal) {
+        QString jobName;
+        ModalSteps steps({[&offered, &jobName](QWidget* modal) {
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
             QVERIFY(dialog);
             offered = dialog->printer()->outputFileName();
+            jobName = dialog->printer()->docName();
             QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Landscape);
             QTest::keyClick(dialog, Qt::Key_Return);
         }});
         chart->findChild<QPushButton*>("print")->click();
         QCOMPARE(steps.done(), size_t(1));
         QCOMPARE(offered, expected);
+        QCOMPARE(jobName, job);
         if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
             QFile::copy(expected, qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") + "/chart.pdf");
         const QString info = poppler("pdfinfo", {expected});
+        QVERIFY2(
+            info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(job) + "\n")),
+            qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
         const QRegularExpressionMatch size =
             QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(info);
