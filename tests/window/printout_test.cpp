@@ -13,6 +13,8 @@
 #include "morvane/table_text.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
@@ -23,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -425,6 +428,73 @@ class TestPrintout : public QObject {
                  qPrintable(title.captured(1)));
         QVERIFY2(title.captured(1).contains(QStringLiteral("האיבר הראשון 0")),
                  qPrintable(title.captured(1)));
+    }
+
+    // The page's set-up (the print dialog's properties): its four margin
+    // boxes show the 10 mm the page gets, each says its side and stands on
+    // it, the left box at the left of the right one, the top above the
+    // bottom. MORVANE_KEEP_PRINTOUT=FOLDER keeps a picture of it there.
+    void pageSetUpShowsTheMargins_data() {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("right to left, as in Hebrew") << int(Qt::RightToLeft);
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+    }
+    void pageSetUpShowsTheMargins() {
+        QFETCH(int, direction);
+        const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const auto restore = qScopeGuard([before] { QGuiApplication::setLayoutDirection(before); });
+        runFrom(*window, window->N4);
+        struct Box {
+            QString prefix;
+            QString name;
+            QPoint centre;
+            double millimetres = 0;
+        };
+        QMap<QString, Box> boxes;
+        ModalSteps steps(
+            {[](QWidget* modal) {
+                 auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                 QVERIFY(dialog);
+                 auto* properties = dialog->findChild<QPushButton*>("properties");
+                 QVERIFY(properties);
+                 properties->click(); // its own modal dialog: the next step
+                 dialog->reject();
+             },
+             [&boxes](QWidget* modal) {
+                 auto* units = modal->findChild<QComboBox*>("unitCombo");
+                 for (const char* side :
+                      {"leftMargin", "rightMargin", "topMargin", "bottomMargin"}) {
+                     auto* box = modal->findChild<QDoubleSpinBox*>(side);
+                     if (!box || !units)
+                         continue;
+                     QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(box->value(), 0, 0, 0),
+                                        units->currentData().value<QPageLayout::Unit>());
+                     boxes[side] = {box->prefix(), box->accessibleName(),
+                                    box->mapToGlobal(box->rect().center()),
+                                    layout.margins(QPageLayout::Millimeter).left()};
+                 }
+                 if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
+                     modal->grab().save(qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") +
+                                        "/page-set-up-" + QTest::currentDataTag() + ".png");
+                 static_cast<QDialog*>(modal)->reject();
+             }});
+        QTest::keyClick(window->FLV, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(steps.done(), size_t(2));
+        QCOMPARE(boxes.size(), 4);
+        const std::pair<const char*, QString> sides[] = {{"leftMargin", "שמאל"},
+                                                         {"rightMargin", "ימין"},
+                                                         {"topMargin", "למעלה"},
+                                                         {"bottomMargin", "למטה"}};
+        for (const auto& [side, word] : sides) {
+            QVERIFY2(qAbs(boxes[side].millimetres - 10) < 0.01,
+                     qPrintable(QString("%1: %2 mm").arg(side).arg(boxes[side].millimetres)));
+            QVERIFY2(boxes[side].prefix.contains(word), qPrintable(boxes[side].prefix));
+            QVERIFY2(boxes[side].name.contains(word), qPrintable(boxes[side].name));
+        }
+        QVERIFY(boxes["leftMargin"].centre.x() < boxes["rightMargin"].centre.x());
+        QVERIFY(boxes["topMargin"].centre.y() < boxes["bottomMargin"].centre.y());
     }
 
     // A PDF that cannot be written after it was opened: the save-failure
