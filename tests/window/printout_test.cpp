@@ -252,6 +252,51 @@ class TestPrintout : public QObject {
         }
     }
 
+    // The title's brackets are on paper the characters they are: the "(" that
+    // opens the kind's bracketed word stands at its right (where right to
+    // left reading meets it first), the ")" at its left, so that copying and
+    // a search meet "(פיבונאצי)", not ")פיבונאצי(". (pdftotext's own order
+    // puts a bracket after a number with the number: "שורש ( 2פל)".)
+    void titleBracketsAreTheirCharacters_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("phi") << "N4";
+        QTest::newRow("root 2") << "N21";
+        QTest::newRow("root 4") << "N41";
+    }
+    void titleBracketsAreTheirCharacters() {
+        QFETCH(QString, item);
+        runFrom(*window, window->findChild<QAction*>(item));
+        const QString caption = kindCaption(window->listedRun().value().kind);
+        const QString bracketed = caption.mid(caption.indexOf('('));
+        const QString pdf = folder->filePath("title.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        window->listPrintout().paint(painter, printer);
+        QVERIFY(painter.end());
+        const QList<PrintedPage> pages = boxesOf(pdf);
+        QVERIFY(!pages.isEmpty());
+        qreal titleLine = pages[0].size.height();
+        for (const PrintedWord& word : pages[0].words)
+            titleLine = std::min(titleLine, word.box.center().y());
+        QList<PrintedWord> title;
+        for (const PrintedWord& word : pages[0].words)
+            if (qAbs(word.box.center().y() - titleLine) < 1)
+                title.append(word);
+        // Read from the right, from the "(" to the ")".
+        std::sort(title.begin(), title.end(), [](const PrintedWord& a, const PrintedWord& b) {
+            return a.box.center().x() > b.box.center().x();
+        });
+        QString read;
+        for (const PrintedWord& word : title)
+            read += word.text;
+        QVERIFY2(read.contains(lettersOf(bracketed).prepend('(').append(')')), qPrintable(read));
+        if (!caption.contains(QRegularExpression("\\d")))
+            QVERIFY2(pagesOf(pdf).value(0).contains(bracketed), qPrintable(pagesOf(pdf).value(0)));
+    }
+
     // On papers of other heights the last row of a page falls elsewhere:
     // on none does a row reach down to the page's number.
     void rowsAbovePageNumberOnEveryPaper_data() {
