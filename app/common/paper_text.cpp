@@ -20,23 +20,8 @@ quint32 ownGlyphIfMirrored(const QGlyphRun& run, QChar c) {
 
 } // namespace
 
-void drawPaperText(QPainter& painter, const QRectF& rect, const QString& text,
-                   const QTextOption& option) {
-    QTextLayout layout(text, painter.font(), painter.device());
-    QTextOption oneLine = option;
-    oneLine.setWrapMode(QTextOption::NoWrap);
-    layout.setTextOption(oneLine);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return;
-    }
-    line.setLineWidth(rect.width());
-    layout.endLayout();
-    // The line's height centred in rect, as drawText's vertical centring.
-    const QPointF origin(rect.left(), rect.top() + (rect.height() - line.height()) / 2);
-
+void drawLaidOutForPaper(QPainter& painter, const QTextLayout& layout, const QPointF& origin) {
+    const QString text = layout.text();
     qsizetype drawnTo = 0;
     const auto drawUpTo = [&](qsizetype end) {
         if (end > drawnTo)
@@ -45,6 +30,8 @@ void drawPaperText(QPainter& painter, const QRectF& rect, const QString& text,
         drawnTo = end;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text.at(i).hasMirrored())
+            continue;
         const QList<QGlyphRun> runs = layout.glyphRuns(int(i), 1);
         if (runs.size() != 1)
             continue;
@@ -67,4 +54,23 @@ void drawPaperText(QPainter& painter, const QRectF& rect, const QString& text,
         painter.restore();
     }
     drawUpTo(text.size());
+}
+
+void drawPaperText(QPainter& painter, const QRectF& rect, const QString& text,
+                   const QTextOption& option) {
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption oneLine = option;
+    oneLine.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(oneLine);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(rect.width());
+    layout.endLayout();
+    // The line's height centred in rect, as drawText's vertical centring.
+    drawLaidOutForPaper(painter, layout,
+                        QPointF(rect.left(), rect.top() + (rect.height() - line.height()) / 2));
 }

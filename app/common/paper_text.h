@@ -4,7 +4,9 @@
 #include <QString>
 
 class QPainter;
+class QPointF;
 class QRectF;
+class QTextLayout;
 class QTextOption;
 
 // Draws text in rect as QPainter::drawText(rect, text, option) does (one
@@ -15,3 +17,7 @@ class QTextOption;
 // copying; turned over, it reads as the "(" it is.
 void drawPaperText(QPainter& painter, const QRectF& rect, const QString& text,
                    const QTextOption& option);
+
+// The same for a text already laid out, drawn at origin as
+// QTextLayout::draw(&painter, origin) would.
+void drawLaidOutForPaper(QPainter& painter, const QTextLayout& layout, const QPointF& origin);

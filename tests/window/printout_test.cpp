@@ -680,6 +680,9 @@ class TestPrintout : public QObject {
         QVERIFY2(text.contains(lettersOf("ערכי התחלה")), qPrintable(text));
         for (const morvane::TSequenceKind kind : kindsInMenuOrder)
             QVERIFY2(text.contains(lettersOf(kindCaption(kind))), qPrintable(text));
+        // The legend's brackets as they are written (see the list's title).
+        QVERIFY2(pagesOf(expected).join("").contains(kindCaption(morvane::skPhi)),
+                 qPrintable(pagesOf(expected).join("")));
     }
 };
 
