@@ -126,8 +126,11 @@ class PageMarginsFix : public QObject {
                 }
         };
         least();
-        QObject::connect(units, &QComboBox::currentIndexChanged, &dialog, least,
-                         Qt::UniqueConnection);
+        // Again after Qt converts the boxes to another unit; once a dialog.
+        if (!dialog.property("morvaneLeastMargins").toBool()) {
+            dialog.setProperty("morvaneLeastMargins", true);
+            QObject::connect(units, &QComboBox::currentIndexChanged, &dialog, least);
+        }
     }
 
     // The box layout under layout that holds both boxes, or none.
