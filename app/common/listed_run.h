@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/engine_text.h"
 #include "morvane/sequence.h"
+#include "morvane/start_value.h"
 
 #include <QString>
 
@@ -17,3 +19,12 @@ struct ListedRun {
     std::int32_t secondValue;
     char32_t decimalSeparator;
 };
+
+// The run of kind from the start texts first and second, which are integers.
+inline ListedRun listedRunOf(morvane::TSequenceKind kind, const QString& first,
+                             const QString& second, char32_t decimalSeparator) {
+    const auto value = [](const QString& text) {
+        return morvane::StrToInt(toEngineText(text)).value_or(0);
+    };
+    return {kind, first, second, value(first), value(second), decimalSeparator};
+}

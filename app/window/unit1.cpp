@@ -9,7 +9,6 @@
 #include "common/screen_fit.h"
 #include "help/help_window.h"
 #include "morvane/decimal_separator.h"
-#include "morvane/start_value.h"
 #include "morvane/utf8.h"
 #include "window/field_history.h"
 #include "window/key_filter.h"
@@ -203,17 +202,11 @@ void TForm1::bind(QToolButton* button, Handler handler) {
 }
 
 void TForm1::runSequence(morvane::TSequenceKind kind) {
-    const std::string first = toEngineText(Edit1->text());
-    const std::string second = toEngineText(Edit2->text());
-    auto error = morvane::RunSequence(kind, first, second, FLV->items(), decimalSeparator_);
+    auto error = morvane::RunSequence(kind, toEngineText(Edit1->text()),
+                                      toEngineText(Edit2->text()), FLV->items(), decimalSeparator_);
     // A start text that is no integer leaves the list, and the chart, as they were.
     if (!error || error->kind != morvane::RunErrorKind::EConvertError) {
-        listedRun_ = ListedRun{kind,
-                               Edit1->text(),
-                               Edit2->text(),
-                               morvane::StrToInt(first).value_or(0),
-                               morvane::StrToInt(second).value_or(0),
-                               decimalSeparator_};
+        listedRun_ = listedRunOf(kind, Edit1->text(), Edit2->text(), decimalSeparator_);
         emit resultsChanged();
     }
     // A pasted text may hold line breaks and other control characters: the
