@@ -8,6 +8,7 @@
 #include "morvane/number_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
+#include "morvane/utf8.h"
 #include "window/run_commands.h"
 #include "window/unit1.h"
 
@@ -174,7 +175,9 @@ class Monkey {
         if (auto error = morvane::RunSequence(kind, utf8(window_.Edit1->text()),
                                               utf8(window_.Edit2->text()), expected_, separator)) {
             ++expectedReports_;
-            expectedReport_ = QString::fromStdString(morvane::errorReportText(error->message));
+            // Its control characters shown, as the window reports them.
+            expectedReport_ = QString::fromStdString(
+                morvane::visibleControls(morvane::errorReportText(error->message)));
         }
         (window_.*runCommand(kind).item)->trigger();
         return QStringLiteral("run %1").arg(QString::fromUtf8(morvane::kindName(kind).data()));
