@@ -72,8 +72,9 @@ mkdir -p "$windows_dir"
 bin=$build/bin
 
 # Wine, headless and quiet, with the MinGW runtime DLLs where the compiler
-# keeps them, and no offer to install Mono or Gecko into a new prefix.
-export WINEPREFIX=$windows_dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+# keeps them, no offer to install Mono or Gecko into a new prefix and no
+# menu entries written for its programs.
+export WINEPREFIX=$windows_dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 WINEPATH="$(dirname "$("$cxx" -print-file-name=libstdc++-6.dll)");$(dirname "$("$cxx" -print-file-name=libwinpthread-1.dll)")"
 export WINEPATH
 unset DISPLAY WAYLAND_DISPLAY
@@ -96,12 +97,14 @@ wine=(setarch "$(uname -m)" --addr-no-randomize wine)
         wineserver --wait # the registry is on disk
         touch "$WINEPREFIX/.made"
     fi
-    # The prefix's server, started here with no standard streams: one that a
-    # wine command starts keeps that command's output open, and ctest would
-    # wait for this step until the server ends, after every other step's
-    # last program. It stays 10 s after its last program (an error when one
-    # is running already).
+    # The prefix's server and the session's own programs (services.exe and
+    # the like, which the first program starts), started here with no
+    # standard streams: started by a step's command, they keep its output
+    # open, and ctest waits for the step until they end, 10 s after the
+    # last program of any step. (The server's start is an error when one is
+    # running already.)
     wineserver --persistent=10 </dev/null >/dev/null 2>&1 || true
+    "${wine[@]}" cmd /c exit </dev/null >/dev/null 2>&1
 ) 9>"$windows_dir/.prefix.lock"
 # The separators step changes the user's regional settings: it runs alone.
 exec 8>"$windows_dir/.settings.lock"
