@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QVBoxLayout>
@@ -94,25 +95,41 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     fitToScreen();
 }
 
-void HelpWindow::fitToScreen() {
-    // Wide enough for the kinds' table (the text's first) with no line
-    // broken in any cell, nine tenths of the screen's height, and never more
-    // than nine tenths of the screen, whose window frame must fit around it
-    // too. On a narrower screen the limits' digits break.
+// The width of the text's widest line: the kinds' table (the text's first)
+// with no line broken in any cell. Only the table is laid out, alone, at
+// width 0: the rest of the text would put each of its words on a line of its
+// own, and neither a word nor a line of the examples is as wide as the table.
+int HelpWindow::widestLine() const {
     const std::unique_ptr<QTextDocument> probe(browser_->document()->clone());
-    for (QTextFrame* frame : probe->rootFrame()->childFrames()) {
-        if (auto* table = qobject_cast<QTextTable*>(frame)) {
-            QTextCursor cells = table->firstCursorPosition();
-            cells.setPosition(table->lastCursorPosition().position(), QTextCursor::KeepAnchor);
-            QTextBlockFormat unbroken;
-            unbroken.setNonBreakableLines(true);
-            cells.mergeBlockFormat(unbroken);
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : probe->rootFrame()->childFrames())
+        if ((table = qobject_cast<QTextTable*>(frame)))
             break;
-        }
-    }
+    if (!table)
+        return 0;
+    QTextCursor cells = table->firstCursorPosition();
+    cells.setPosition(table->lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    QTextBlockFormat unbroken;
+    unbroken.setNonBreakableLines(true);
+    cells.mergeBlockFormat(unbroken);
+    QTextCursor after(probe.get());
+    after.setPosition(table->lastPosition() + 1);
+    after.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    after.removeSelectedText();
+    QTextCursor before(probe.get());
+    before.setPosition(table->firstPosition() - 1, QTextCursor::KeepAnchor);
+    before.removeSelectedText();
     probe->setTextWidth(0);
+    return qCeil(probe->size().width());
+}
+
+void HelpWindow::fitToScreen() {
+    // Wide enough for the text's widest line, nine tenths of the
+    // screen's height, and never more than nine tenths of the screen, whose
+    // window frame must fit around it too. On a narrower screen the limits'
+    // digits break.
     const QMargins margins = layout()->contentsMargins();
-    const int textWidth = qCeil(probe->size().width()) + 2 * browser_->frameWidth() +
+    const int textWidth = widestLine() + 2 * browser_->frameWidth() +
                           browser_->verticalScrollBar()->sizeHint().width() + margins.left() +
                           margins.right();
     const QRect area = parentWidget()->screen()->availableGeometry();

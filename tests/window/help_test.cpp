@@ -24,6 +24,9 @@
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -204,6 +207,22 @@ class TestHelp : public QObject {
                     QVERIFY2(cell.firstCursorPosition().block().layout()->lineCount() == 1,
                              qPrintable(cellText(kinds, row, column)));
             }
+    }
+
+    // The width the help is sized by is the widest line of its whole text:
+    // all of it laid out at width 0, no cell of the kinds' table broken.
+    void widestLineIsTheWholeTexts() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const std::unique_ptr<QTextDocument> whole(help->browser()->document()->clone());
+        QTextTable* kinds = tables(whole.get()).front();
+        QTextCursor cells = kinds->firstCursorPosition();
+        cells.setPosition(kinds->lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        QTextBlockFormat unbroken;
+        unbroken.setNonBreakableLines(true);
+        cells.mergeBlockFormat(unbroken);
+        whole->setTextWidth(0);
+        QCOMPARE(help->widestLine(), qCeil(whole->size().width()));
     }
 
     // Each row of the kinds' table names a menu item; running that item
