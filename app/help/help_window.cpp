@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -101,12 +102,13 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
 // own, and neither a word nor a line of the examples is as wide as the table.
 int HelpWindow::widestLine() const {
     const std::unique_ptr<QTextDocument> probe(browser_->document()->clone());
-    QTextTable* table = nullptr;
-    for (QTextFrame* frame : probe->rootFrame()->childFrames())
-        if ((table = qobject_cast<QTextTable*>(frame)))
-            break;
-    if (!table)
+    const QList<QTextFrame*> frames = probe->rootFrame()->childFrames();
+    const auto first = std::find_if(frames.cbegin(), frames.cend(), [](QTextFrame* frame) {
+        return qobject_cast<QTextTable*>(frame) != nullptr;
+    });
+    if (first == frames.cend())
         return 0;
+    auto* table = qobject_cast<QTextTable*>(*first);
     QTextCursor cells = table->firstCursorPosition();
     cells.setPosition(table->lastCursorPosition().position(), QTextCursor::KeepAnchor);
     QTextBlockFormat unbroken;
