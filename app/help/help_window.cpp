@@ -7,6 +7,7 @@
 #include "help/help_accessible.h"
 #include "help/help_text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,15 +17,20 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QVBoxLayout>
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -96,33 +102,102 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     fitToScreen();
 }
 
-// The width of the text's widest line: the kinds' table (the text's first)
-// with no line broken in any cell. Only the table is laid out, alone, at
-// width 0: the rest of the text would put each of its words on a line of its
-// own, and neither a word nor a line of the examples is as wide as the table.
-int HelpWindow::widestLine() const {
-    const std::unique_ptr<QTextDocument> probe(browser_->document()->clone());
-    const QList<QTextFrame*> frames = probe->rootFrame()->childFrames();
+namespace {
+
+QTextTable* firstTable(QTextDocument* document) {
+    const QList<QTextFrame*> frames = document->rootFrame()->childFrames();
     const auto first = std::find_if(frames.cbegin(), frames.cend(), [](QTextFrame* frame) {
         return qobject_cast<QTextTable*>(frame) != nullptr;
     });
-    if (first == frames.cend())
+    return first == frames.cend() ? nullptr : qobject_cast<QTextTable*>(*first);
+}
+
+// The width of a table of one row with these columns' formats and no text:
+// the borders, the paddings and the document's margins around the cells.
+qreal emptyRowWidth(const QTextTable& table, const QList<QTextTableCell>& cells) {
+    QTextDocument empty;
+    empty.setDocumentMargin(table.document()->documentMargin());
+    QTextCursor cursor(&empty);
+    QTextTableFormat format = table.format();
+    format.setColumnWidthConstraints({});
+    QTextTable* row = cursor.insertTable(1, int(cells.size()), format);
+    for (int column = 0; column < cells.size(); ++column)
+        row->cellAt(0, column).setFormat(cells[column].format());
+    empty.setTextWidth(0);
+    return empty.size().width();
+}
+
+} // namespace
+
+// The width of the text's widest line: the kinds' table (the text's first)
+// with no line broken in any cell. The rest of the text is not measured:
+// neither a word nor a line of the examples is as wide as the table. Each
+// cell's text is laid out once, unbroken, as a line of its own: a column is
+// as wide as its widest cell, in whole pixels, a row of one cell across the table (a limit) as
+// its text; borders and paddings come from the table laid out empty.
+int HelpWindow::widestLine() const {
+    QTextTable* table = firstTable(browser_->document());
+    if (!table)
         return 0;
-    auto* table = qobject_cast<QTextTable*>(*first);
-    QTextCursor cells = table->firstCursorPosition();
-    cells.setPosition(table->lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    QTextDocument lines;
+    lines.setDefaultFont(browser_->document()->defaultFont());
+    QTextCursor put(&lines);
     QTextBlockFormat unbroken;
     unbroken.setNonBreakableLines(true);
-    cells.mergeBlockFormat(unbroken);
-    QTextCursor after(probe.get());
-    after.setPosition(table->lastPosition() + 1);
-    after.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-    after.removeSelectedText();
-    QTextCursor before(probe.get());
-    before.setPosition(table->firstPosition() - 1, QTextCursor::KeepAnchor);
-    before.removeSelectedText();
-    probe->setTextWidth(0);
-    return qCeil(probe->size().width());
+    // Each cell that starts at its place, with its line; the first row of
+    // single cells and the first row of one cell across.
+    struct Placed {
+        int column, span, line;
+    };
+    std::vector<Placed> placed;
+    int singleRow = -1, acrossRow = -1;
+    const auto allSingle = [table](int row) {
+        for (int column = 0; column < table->columns(); ++column)
+            if (table->cellAt(row, column).columnSpan() != 1)
+                return false;
+        return true;
+    };
+    for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            if (cell.row() != row || cell.column() != column)
+                continue;
+            if (!placed.empty())
+                put.insertBlock();
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            put.insertFragment(QTextDocumentFragment(text));
+            put.mergeBlockFormat(unbroken);
+            placed.push_back({column, cell.columnSpan(), put.blockNumber()});
+            if (cell.columnSpan() == table->columns() && acrossRow < 0)
+                acrossRow = row;
+            else if (singleRow < 0 && column == table->columns() - 1 && allSingle(row))
+                singleRow = row;
+        }
+    lines.setTextWidth(0);
+    lines.documentLayout(); // lays the lines out
+    std::vector<qreal> widest(std::size_t(table->columns()), 0);
+    qreal widestAcross = 0;
+    for (const Placed& each : placed) {
+        // The table gives each column whole pixels.
+        const qreal width = std::ceil(lines.findBlockByNumber(each.line).layout()->minimumWidth());
+        if (each.span == 1)
+            widest[std::size_t(each.column)] = std::max(widest[std::size_t(each.column)], width);
+        else if (each.span == table->columns())
+            widestAcross = std::max(widestAcross, width);
+    }
+    qreal width = 0;
+    if (singleRow >= 0) {
+        QList<QTextTableCell> cells;
+        for (int column = 0; column < table->columns(); ++column)
+            cells.append(table->cellAt(singleRow, column));
+        width = std::accumulate(widest.cbegin(), widest.cend(), qreal(0)) +
+                emptyRowWidth(*table, cells);
+    }
+    if (acrossRow >= 0)
+        width =
+            std::max(width, widestAcross + emptyRowWidth(*table, {table->cellAt(acrossRow, 0)}));
+    return qCeil(width);
 }
 
 void HelpWindow::fitToScreen() {
