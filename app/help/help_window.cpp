@@ -7,7 +7,6 @@
 #include "help/help_accessible.h"
 #include "help/help_text.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +30,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <vector>
 
 namespace {
 
@@ -133,8 +133,10 @@ qreal emptyRowWidth(const QTextTable& table, const QList<QTextTableCell>& cells)
 // with no line broken in any cell. The rest of the text is not measured:
 // neither a word nor a line of the examples is as wide as the table. Each
 // cell's text is laid out once, unbroken, as a line of its own: a column is
-// as wide as its widest cell, in whole pixels, a row of one cell across the table (a limit) as
-// its text; borders and paddings come from the table laid out empty.
+// as wide as its widest cell in whole pixels, a row of one cell across the
+// table (a limit) as wide as its text; the borders and paddings come from
+// the table laid out empty. Laying the table itself out unbroken costs
+// several layouts of every cell.
 int HelpWindow::widestLine() const {
     QTextTable* table = firstTable(browser_->document());
     if (!table)
@@ -175,7 +177,7 @@ int HelpWindow::widestLine() const {
                 singleRow = row;
         }
     lines.setTextWidth(0);
-    lines.documentLayout(); // lays the lines out
+    static_cast<void>(lines.size()); // lays every line out
     std::vector<qreal> widest(std::size_t(table->columns()), 0);
     qreal widestAcross = 0;
     for (const Placed& each : placed) {
