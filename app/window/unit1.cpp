@@ -273,12 +273,15 @@ void TForm1::showEvent(QShowEvent* event) {
         resize(width(), clientHeight + MainMenu1->sizeHint().height());
         runHandler(this, [this] { FormShow(this); });
         // Where the screen has less room than the declared window (a large
-        // scale factor), the window restores to nine tenths of it, so that
-        // with whatever frame the window manager puts around it, it fits;
-        // the declared size stands wherever it fits.
+        // scale factor, a small screen), the window restores to nine tenths
+        // of it in that direction, so that with whatever frame the window
+        // manager puts around it, it fits; the declared width and height
+        // each stand wherever they fit.
         const QSize room = screenRoom(*this);
         if (width() > room.width() || height() > room.height()) {
-            resize(size().boundedTo(nineTenths(room)));
+            const QSize most = nineTenths(room);
+            resize(width() > room.width() ? most.width() : width(),
+                   height() > room.height() ? most.height() : height());
             shownSize_ = size();
         }
     }

@@ -2,6 +2,7 @@
 // The main window's component tree, captions, fonts and geometry.
 #include "list/number_cell_delegate.h"
 #include "list/result_list_view.h"
+#include "list_columns.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -404,7 +405,11 @@ class TestWindowLayout : public QObject {
     }
 
     // Columns in declared order from the left, the formula column fitted to
-    // the client width whether or not the scroll bar (at the left) shows.
+    // the client width whether or not the scroll bar (at the left) shows. At
+    // the declared width and above, the ratio and term columns keep 400 and
+    // 350; narrower, they give the formula column what their texts leave
+    // free, the ratio's whole; down to a list narrower than the two: no text
+    // is cut while another column has room, and nothing scrolls sideways.
     void columnLayout_data() {
         QTest::addColumn<int>("windowWidth");
         QTest::addColumn<bool>("withRows");
@@ -412,6 +417,8 @@ class TestWindowLayout : public QObject {
         QTest::newRow("declared, scroll bar") << 1115 << true;
         QTest::newRow("narrow, empty") << 900 << false;
         QTest::newRow("narrow, scroll bar") << 900 << true;
+        QTest::newRow("narrower than the fixed columns, empty") << 600 << false;
+        QTest::newRow("narrower than the fixed columns, scroll bar") << 600 << true;
         QTest::newRow("wide, scroll bar") << 1500 << true;
     }
     void columnLayout() {
@@ -423,7 +430,7 @@ class TestWindowLayout : public QObject {
         QTRY_COMPARE(window->width(), windowWidth);
         QTest::qWait(20);
 
-        QTreeWidget* list = window->FLV;
+        ResultListView* list = window->FLV;
         QCOMPARE(list->verticalScrollBar()->isVisible(), withRows);
         if (withRows)
             QVERIFY(list->verticalScrollBar()->mapToGlobal(QPoint()).x() <
@@ -431,25 +438,18 @@ class TestWindowLayout : public QObject {
         const int client = list->width() - 2 * list->frameWidth() -
                            (withRows ? list->verticalScrollBar()->width() : 0);
         QCOMPARE(list->viewport()->width(), client);
+        const int ratio = windowWidth >= 1115 ? 400 : header()->sectionSize(1);
+        const int term = windowWidth >= 1115 ? 350 : header()->sectionSize(2);
+        QVERIFY(ratio <= 400 && term <= 350);
         QCOMPARE(columnSpan(0), qMakePair(0, 0));
-        QCOMPARE(columnSpan(1), qMakePair(0, 400));
-        QCOMPARE(columnSpan(2), qMakePair(400, 350));
-        QCOMPARE(columnSpan(3), qMakePair(750, client - 750));
+        QCOMPARE(columnSpan(1), qMakePair(0, ratio));
+        QCOMPARE(columnSpan(2), qMakePair(ratio, term));
+        QCOMPARE(columnSpan(3), qMakePair(ratio + term, client - ratio - term));
         QVERIFY(!list->horizontalScrollBar()->isVisible());
-    }
-
-    // Below 750 pixels the formula column keeps room for its caption and
-    // the list scrolls sideways; the fixed columns keep their widths.
-    void narrowerThanFixedColumns() {
-        window->resize(600, window->height());
-        QTRY_COMPARE(window->width(), 600);
-        QTest::qWait(20);
-        QCOMPARE(header()->sectionSize(1), 400);
-        QCOMPARE(header()->sectionSize(2), 350);
-        const int formula = header()->sectionSize(3);
-        QVERIFY(formula > 0);
-        QCOMPARE(formula, header()->sectionSizeHint(3));
-        QVERIFY(window->FLV->horizontalScrollBar()->isVisible());
+        const QString wrong = list_columns::cutWithRoomToSpare(
+            *list,
+            windowWidth >= 1115 ? list_columns::Widths::Declared : list_columns::Widths::Shared);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A width given by code to a fixed column is clamped at once.
