@@ -91,6 +91,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     buildConvergenceChartAction();
     buildListMenu();
+    buildQuitKey();
     addHelpKey(this, HelpPart::Top);
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
     readDecimalSeparator();
@@ -187,6 +188,8 @@ void TForm1::buildMenu() {
         if (!MainMenu1->hasFocus())
             tapAlt(MainMenu1, this);
         MainMenu1->setActiveAction(N1->menuAction());
+        // Opened with no item current, though drawn with the first selected.
+        N1->setActiveAction(N1->actions().value(0));
     });
 }
 

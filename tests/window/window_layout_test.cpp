@@ -151,6 +151,16 @@ class TestWindowLayout : public QObject {
         QTRY_COMPARE(QApplication::activePopupWidget(), window->N1);
         window->N1->close();
         QCOMPARE(window->Edit1->text(), QStringLiteral("0"));
+
+        // The item drawn selected is the one Enter runs: "נקה תוצאות".
+        window->N4->trigger();
+        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        QTest::keyClick(window->Edit1, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), window->N1);
+        QCOMPARE(window->N1->activeAction(), window->N2);
+        QTest::keyClick(window->N1, Qt::Key_Return);
+        QTRY_COMPARE(window->FLV->topLevelItemCount(), 0);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void accessibleNames() {
