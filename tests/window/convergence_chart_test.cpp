@@ -288,6 +288,11 @@ class TestConvergenceChart : public QObject {
                                                   << "N31" << 0;
         QTest::newRow("the legend's last series") << "DDDDDDD"
                                                   << "N4" << 1;
+        // In a series below the first, Page Up and Home stop at its own start.
+        QTest::newRow("a page back near a second series' start") << "DRRP"
+                                                                 << "N31" << 1;
+        QTest::newRow("home in a second series") << "DNH"
+                                                 << "N31" << 1;
     }
     void keysMoveTheCursor() {
         QFETCH(QString, keys);
@@ -345,7 +350,19 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!accessible->child(at == 0 ? 1 : 0)->state().focused);
         if (const std::optional<QPointF> drawn = chart->markPosition(at, chart->size())) {
             const QPoint centre = chart->mapToGlobal(drawn->toPoint());
-            QVERIFY2(focused->rect().contains(centre), qPrintable(QString::number(at)));
+            // Centred on the mark, and about as large (a pointer takes a
+            // 12-pixel square for it).
+            const QRect box = focused->rect();
+            QVERIFY2(box.contains(centre) && (box.center() - centre).manhattanLength() <= 2 &&
+                         box.width() <= 24 && box.height() <= 24,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 for %6,%7")
+                                    .arg(at)
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
             QCOMPARE(accessible->childAt(centre.x(), centre.y()), focused);
         }
         // Away from the chart the mark keeps its name but not the focus.
