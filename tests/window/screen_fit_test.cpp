@@ -252,6 +252,15 @@ class TestScreenFit : public QObject {
         QTRY_VERIFY2(available().contains(dialog.frameGeometry()),
                      qPrintable(geometryText(dialog)));
         QCOMPARE(buttonsCut(dialog), QString());
+        // The vertical bar stands beside what it scrolls, not over its edge,
+        // and no horizontal one is needed.
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY2(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 in %2")
+                                .arg(scroll->widget()->minimumSizeHint().width())
+                                .arg(scroll->viewport()->width())));
 
         const int tallHeight = tall->height();
         tall->hide();
