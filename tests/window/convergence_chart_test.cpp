@@ -436,7 +436,8 @@ class TestConvergenceChart : public QObject {
                                                  : Qt::Key_End);
         const std::optional<QPointF> drawn =
             chart->markPosition(chart->cursorMark(), chart->size());
-        QVERIFY(drawn);
+        if (!drawn)
+            QFAIL("the cursor's mark is not drawn");
         const QImage focused = chart->grab().toImage();
         chartWindow->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
         const QImage plain = chart->grab().toImage();

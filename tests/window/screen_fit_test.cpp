@@ -6,6 +6,7 @@
 // at 12 points.
 #include "chart/convergence_window.h"
 #include "common/screen_fit.h"
+#include "help/help_window.h"
 #include "list/number_cell_delegate.h"
 #include "list_columns.h"
 #include "window_fixture.h"
@@ -223,6 +224,45 @@ class TestScreenFit : public QObject {
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
         QVERIFY2(available().contains(shown->frameGeometry()), qPrintable(geometryText(*shown)));
+    }
+
+    // A window sized and placed before it is shown, inside the screen, is
+    // shown there: nothing moves or resizes it once it is up (the help sizes
+    // itself as it is made, the chart opens at the room it has).
+    void windowsSizedBeforeShownStay_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("dialog") << "dialog";
+        QTest::newRow("help") << "help";
+        QTest::newRow("chart") << "chart";
+    }
+    void windowsSizedBeforeShownStay() {
+        QFETCH(QString, kind);
+        std::unique_ptr<QDialog> own;
+        QWidget* shown = nullptr;
+        if (kind == QLatin1String("help")) {
+            shown = showHelp(window.get(), HelpPart::Top);
+        } else if (kind == QLatin1String("chart")) {
+            window->convergenceChartAction->trigger();
+            shown = window->findChild<ConvergenceWindow*>();
+        } else {
+            own = std::make_unique<QDialog>(window.get());
+            auto* layout = new QVBoxLayout(own.get());
+            layout->addWidget(new QLabel(QStringLiteral("מדפסת")));
+            layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok));
+            own->setGeometry(
+                QRect(available().topLeft() + QPoint(20, 30), available().size() * 3 / 4));
+            own->show();
+            shown = own.get();
+        }
+        QVERIFY(shown);
+        const QRect asked = shown->geometry();
+        QVERIFY2(available().contains(shown->frameGeometry()), qPrintable(geometryText(*shown)));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        // What the screen keeper does once the window is up runs from the
+        // event loop: let it.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        QCOMPARE(shown->geometry(), asked);
     }
 
     // A dialog larger at its least than the screen (Qt's printer properties
