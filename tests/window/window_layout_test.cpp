@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window's component tree, captions, fonts and geometry.
+#include "list/column_fit.h"
 #include "list/number_cell_delegate.h"
 #include "list/result_list_view.h"
 #include "list_columns.h"
@@ -460,6 +461,39 @@ class TestWindowLayout : public QObject {
             *list,
             windowWidth >= 1115 ? list_columns::Widths::Declared : list_columns::Widths::Shared);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // How a width is shared, by what each column's texts need: the declared
+    // widths where the list is as wide as declared or the formulas fit; else
+    // the term column's room, then the ratio column's, goes to the formulas;
+    // short of even the two numbers, the ratio stays whole and the term gives
+    // way down to its caption.
+    void columnShares_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("declaredRoom");
+        QTest::addColumn<QList<int>>("needs");  // ratio, term, formula, term's caption
+        QTest::addColumn<QList<int>>("widths"); // ratio, term, formula
+        const QList<int> needs = {320, 300, 600, 70};
+        QTest::newRow("declared, formulas cut") << 1113 << true << needs << QList{400, 350, 363};
+        QTest::newRow("narrower, formulas fit")
+            << 1000 << false << QList{320, 300, 200, 70} << QList{400, 350, 250};
+        QTest::newRow("the term's room given")
+            << 1000 << false << QList{320, 300, 280, 70} << QList{400, 320, 280};
+        QTest::newRow("the ratio's room too") << 1000 << false << needs << QList{320, 300, 380};
+        QTest::newRow("only the numbers fit") << 640 << false << needs << QList{320, 300, 20};
+        QTest::newRow("the term cut") << 500 << false << needs << QList{320, 180, 0};
+        QTest::newRow("down to its caption") << 300 << false << needs << QList{320, 70, 0};
+        QTest::newRow("a ratio wider than declared")
+            << 1000 << false << QList{450, 300, 100, 70} << QList{450, 350, 200};
+    }
+    void columnShares() {
+        QFETCH(int, room);
+        QFETCH(bool, declaredRoom);
+        QFETCH(QList<int>, needs);
+        QFETCH(QList<int>, widths);
+        const ColumnWidths fit = fitColumnWidths(
+            room, ColumnNeeds{needs[0], needs[1], needs[2], needs[3]}, declaredRoom);
+        QCOMPARE((QList{fit.ratio, fit.term, fit.formula}), widths);
     }
 
     // A width given by code to a fixed column is clamped at once.
