@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -148,8 +149,9 @@ class TestResultsOut : public QObject {
     }
 
     // Right click, the Menu key and Shift+F10 open the same menu: Hebrew,
-    // right to left, copy, select all, save as CSV, print, each disabled
-    // while it has nothing to act on, then the chart.
+    // right to left, copy, copy the ratio, select all, save as CSV, print,
+    // each disabled while it has nothing to act on, then the chart and,
+    // apart, the help with its key.
     void contextMenu_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("right click") << "mouse";
@@ -178,25 +180,31 @@ class TestResultsOut : public QObject {
         };
         const auto enabled = [&] {
             QString flags;
-            for (QAction* action : menu->actions().first(4))
+            for (QAction* action : menu->actions().first(5))
                 flags += action->isEnabled() ? '1' : '0';
             return flags;
         };
         open();
         QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
         const QList<QAction*> items = menu->actions();
-        // Copy, select all, save as CSV…, print…, then the convergence chart.
-        QCOMPARE(items.size(), 5);
-        QCOMPARE(items[4], window->convergenceChartAction);
+        // Copy, copy the ratio, select all, save as CSV…, print…, the
+        // convergence chart, then the help.
+        QCOMPARE(items.size(), 8);
+        QCOMPARE(items[5], window->convergenceChartAction);
         QCOMPARE(items[0]->text(), QStringLiteral("העתק"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-        QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
-        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ־CSV…"));
-        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(items[3]->text(), QStringLiteral("הדפסה…"));
-        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(enabled(), "0000");
+        QCOMPARE(items[1]->text(), QStringLiteral("העתק את היחס"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        QCOMPARE(items[2]->text(), QStringLiteral("בחר הכל"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(items[3]->text(), QStringLiteral("שמור כ־CSV…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(items[4]->text(), QStringLiteral("הדפסה…"));
+        QCOMPARE(items[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(items[6]->isSeparator());
+        QCOMPARE(items[7]->text(), QStringLiteral("עזרה"));
+        QCOMPARE(items[7]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(enabled(), "00000");
         // The first item stands against the menu's right edge.
         QVERIFY(menu->actionGeometry(items[0]).right() >= menu->width() - 8);
         menu->close();
@@ -204,18 +212,39 @@ class TestResultsOut : public QObject {
         window->N41->trigger();
         window->FLV->clearSelection();
         open();
-        QCOMPARE(enabled(), "0111");
+        QCOMPARE(enabled(), "00111");
         menu->close();
-        window->FLV->topLevelItem(0)->setSelected(true);
+        window->FLV->setCurrentItem(window->FLV->topLevelItem(0));
         open();
-        QCOMPARE(enabled(), "1111");
-        items[1]->trigger();
+        QCOMPARE(enabled(), "11111");
+        items[2]->trigger();
         QCOMPARE(window->FLV->selectedItems().size(), window->FLV->topLevelItemCount());
         menu->close();
         window->N2->trigger();
         open();
-        QCOMPARE(enabled(), "0000");
-        menu->close();
+        QCOMPARE(enabled(), "00000");
+        // The help's item opens the help.
+        items[7]->trigger();
+        QTRY_VERIFY(window->findChild<QDialog*>(QStringLiteral("helpWindow")));
+        QTRY_VERIFY(window->findChild<QDialog*>(QStringLiteral("helpWindow"))->isVisible());
+    }
+
+    // Ctrl+Shift+C, and its item in the list's menu, put the current row's
+    // ratio on the clipboard, its text alone, as a calculator copies its
+    // result; the selection is not what it copies.
+    void copyTheRatio() {
+        window->N31->trigger();
+        ResultListView* list = window->FLV;
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(3));
+        list->topLevelItem(5)->setSelected(true);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), rowTexts(*window, 3)[0]);
+        QTest::keyClick(list, Qt::Key_Down);
+        window->copyRatio->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), rowTexts(*window, 4)[0]);
+        QVERIFY(!QApplication::clipboard()->text().contains(u'\n'));
     }
 
     // The CSV is byte for byte the tool's --csv for the same run.
