@@ -67,12 +67,13 @@ deb-clean-room:
 test-release:
 	@scripts/test-release $(RELEASE) build-release/$(RELEASE).log
 
-format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# With the one clang-format version of scripts/tool-version, as make lint.
+format: bootstrap-test
+	@git ls-files '*.cpp' '*.h' | xargs clang-format-$$(scripts/tool-version clang-format) -i
 
-# clang-format --dry-run -Werror on the C++ sources, clang-tidy on engine/,
-# cli/, app/ and tests/ with the compile commands of $(BUILD), shellcheck on
-# the scripts.
+# clang-format --dry-run -Werror (that version) on the C++ sources,
+# clang-tidy on engine/, cli/, app/ and tests/ with the compile commands of
+# $(BUILD), shellcheck on the scripts.
 lint: bootstrap-test
 	@scripts/lint $(BUILD)
 
