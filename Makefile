@@ -50,9 +50,9 @@ install: build
 deb: bootstrap-test
 	@scripts/build-deb build-deb
 
-# The Debian release and architecture of deb-clean-room and test-release:
-# this machine's by default; RELEASE=bookworm, trixie or sid, ARCH=amd64 or
-# i386.
+# The release and architecture of deb-clean-room and test-release: this
+# machine's by default; RELEASE=bookworm, trixie, sid or Ubuntu's noble,
+# ARCH=amd64 or i386.
 RELEASE ?= $(shell sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 ARCH ?= $(shell dpkg --print-architecture)
 
