@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The table tool end to end: arguments in, stdout, stderr and exit status out.
+#include "morvane/sequence_kinds.h"
 #include "morvane/version.h"
+#include "worked_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,18 @@ std::string line(const std::string& text, int n) {
     return all[static_cast<std::size_t>(index)];
 }
 
+// The kinds' names as the tool lists them: the engine's table in its order,
+// the last one after "or".
+std::string kindList() {
+    std::string names;
+    for (const morvane::SequenceKindFacts& facts : morvane::sequenceKinds) {
+        if (!names.empty())
+            names += facts.kind == morvane::sequenceKinds.back().kind ? " or " : ", ";
+        names += facts.name;
+    }
+    return names;
+}
+
 } // namespace
 
 TEST(TableTool, PrintsTheRowsTabSeparated) {
@@ -220,6 +234,26 @@ TEST(TableTool, PrintsTheRowsTabSeparated) {
     EXPECT_EQ(rows.front(), "1.0000000000000000000\t1\t1+0");
     EXPECT_EQ(rows.back(), "1.6180339887498948500\t7540113804746346429\t"
                            "4660046610375530309+2880067194370816120");
+}
+
+// Every kind of the engine's table runs by its name, and prints the list's
+// rows from 0 and 1: as many as the list holds, each worked row in its place.
+TEST(TableTool, EveryKindRunsByItsName) {
+    for (const morvane::SequenceKindFacts& facts : morvane::sequenceKinds) {
+        const std::string name(facts.name);
+        const Outcome o = runTool({name, "0", "1"});
+        EXPECT_EQ(o.status, 0) << name;
+        EXPECT_EQ(o.err, "") << name;
+        const std::vector<std::string> rows = lines(o.out);
+        ASSERT_EQ(rows.size(), std::size_t(workedRowCount(facts.kind))) << name;
+        for (const WorkedRow& worked : workedRows) {
+            if (worked.kind != facts.kind)
+                continue;
+            const std::string row =
+                std::string(worked.ratio) + '\t' + worked.term + '\t' + worked.formula;
+            EXPECT_EQ(rows[std::size_t(worked.k - 2)], row) << name << " k=" << worked.k;
+        }
+    }
 }
 
 TEST(TableTool, StartTextsAfterTheKindAreNeverOptions) {
@@ -465,7 +499,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ConvergenceRows,
 // The first line names the problem; an argument it echoes is valid UTF-8,
 // a U+FFFD for each byte that is not.
 TEST(TableTool, CommandLineErrorsExitTwo) {
-    const std::string kinds = " (phi, root2, root3, root4, root5 or root6)";
+    const std::string kinds = " (" + kindList() + ")";
     const std::string replaced = "\xEF\xBF\xBD";
     const struct {
         std::vector<std::string> args;

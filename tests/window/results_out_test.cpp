@@ -5,6 +5,7 @@
 #include "locale_switch.h"
 #include "modal_steps.h"
 #include "table_tool.h"
+#include "window/run_commands.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -25,33 +26,48 @@
 
 namespace {
 
-// Runs the window and the tool are compared on: long formulas, the comma
-// separator (a quoted CSV field), a failed division's empty row.
+// A run the window and the tool are compared on, in a numeric locale, and
+// the key that copies it after Ctrl+A (C, or Insert).
+struct ToolRunCase {
+    const char* locale;
+    morvane::TSequenceKind kind;
+    const char* first;
+    const char* second;
+    Qt::Key copyKey;
+};
+
+// Long formulas, the comma separator (a quoted CSV field), separators of two
+// bytes and more, a failed division's empty row, both copy keys.
 void addToolRuns() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    struct Case {
-        const char* name;
-        const char* locale;
-        const char* item;
-        const char* kind;
-        const char* first;
-        const char* second;
+    QTest::addColumn<ToolRunCase>("run");
+    const std::pair<const char*, ToolRunCase> cases[] = {
+        {"C, root 2", {"C.UTF-8", morvane::skRoot2, "0", "1", Qt::Key_C}},
+        {"C, root 6", {"C.UTF-8", morvane::skRoot6, "0", "1", Qt::Key_C}},
+        {"de_DE, root 2, comma separator, quoted",
+         {"de_DE.UTF-8", morvane::skRoot2, "0", "1", Qt::Key_C}},
+        {"de_DE, phi, Ctrl+Insert", {"de_DE.UTF-8", morvane::skPhi, "0", "1", Qt::Key_Insert}},
+        {"ar_EG, root 6", {"ar_EG.UTF-8", morvane::skRoot6, "0", "1", Qt::Key_C}},
+        {"ps_AF, root 5", {"ps_AF.UTF-8", morvane::skRoot5, "3", "7", Qt::Key_C}},
+        {"C, failed division", {"C.UTF-8", morvane::skPhi, "-1", "1", Qt::Key_C}},
+        {"es_PE, failed division", {"es_PE.UTF-8", morvane::skPhi, "-1", "1", Qt::Key_C}},
     };
-    const Case cases[] = {
-        {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
-        {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
-        {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
-    };
-    for (const Case& c : cases)
-        QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                              << QString(c.first) << QString(c.second);
+    for (const auto& [name, run] : cases)
+        QTest::newRow(name) << run;
+}
+
+// The run's kind as the tool names it.
+QString toolKind(const ToolRunCase& run) {
+    return QString::fromUtf8(morvane::kindName(run.kind).data());
+}
+
+// Types the run's start values and runs its kind from its menu item.
+void runInWindow(TForm1& window, const ToolRunCase& run) {
+    runFrom(window, window.*runCommand(run.kind).item, run.first, run.second);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ToolRunCase)
 
 class TestResultsOut : public QObject {
     Q_OBJECT
@@ -69,46 +85,15 @@ class TestResultsOut : public QObject {
     // Ctrl+A then Ctrl+C (or Ctrl+Insert) copies exactly what the table tool
     // prints for the same run, in the environment's numeric locale; a failed
     // division's row is two TABs.
-    void copyAllIsTheToolsOutput_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("copyKey");
-        struct Case {
-            const char* name;
-            const char* locale;
-            const char* item;
-            const char* kind;
-            const char* first;
-            const char* second;
-            int copyKey;
-        };
-        const Case cases[] = {
-            {"C, root 2", "C.UTF-8", "N21", "root2", "0", "1", Qt::Key_C},
-            {"de_DE, phi, Ctrl+Insert", "de_DE.UTF-8", "N4", "phi", "0", "1", Qt::Key_Insert},
-            {"ar_EG, root 6", "ar_EG.UTF-8", "N61", "root6", "0", "1", Qt::Key_C},
-            {"ps_AF, root 5", "ps_AF.UTF-8", "N51", "root5", "3", "7", Qt::Key_C},
-            {"es_PE, failed division", "es_PE.UTF-8", "N4", "phi", "-1", "1", Qt::Key_C},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                                  << QString(c.first) << QString(c.second) << c.copyKey;
-    }
+    void copyAllIsTheToolsOutput_data() { addToolRuns(); }
     void copyAllIsTheToolsOutput() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, kind);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, copyKey);
-        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        QFETCH(ToolRunCase, run);
+        const LocaleSwitch switched(run.locale, window.get());
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        runInWindow(*window, run);
         QTest::keyClick(window->FLV, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window->FLV, Qt::Key(copyKey), Qt::ControlModifier);
-        const ToolRun expected = runTableTool({"--", kind, first, second});
+        QTest::keyClick(window->FLV, run.copyKey, Qt::ControlModifier);
+        const ToolRun expected = runTableTool({"--", toolKind(run), run.first, run.second});
         QVERIFY(!expected.out.isEmpty());
         QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected.out);
     }
@@ -236,20 +221,17 @@ class TestResultsOut : public QObject {
     // The CSV is byte for byte the tool's --csv for the same run.
     void saveCsvAsTheTool_data() { addToolRuns(); }
     void saveCsvAsTheTool() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, kind);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        QFETCH(ToolRunCase, run);
+        const LocaleSwitch switched(run.locale, window.get());
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        runInWindow(*window, run);
         QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
         const QString path = folder.filePath(QStringLiteral("rows.csv"));
         QVERIFY(window->saveCsvTo(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}).out);
+        QCOMPARE(written.readAll(),
+                 runTableTool({"--csv", "--", toolKind(run), run.first, run.second}).out);
     }
 
     // A file that cannot be written, before it was opened or after: the box
@@ -342,14 +324,10 @@ class TestResultsOut : public QObject {
     // division's row three empty cells, in the environment's numeric locale.
     void accessibleCellsAreTheToolsRows_data() { addToolRuns(); }
     void accessibleCellsAreTheToolsRows() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, kind);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        QFETCH(ToolRunCase, run);
+        const LocaleSwitch switched(run.locale, window.get());
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        runInWindow(*window, run);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
         QVERIFY(list && list->tableInterface());
         QAccessibleTableInterface* table = list->tableInterface();
@@ -363,7 +341,7 @@ class TestResultsOut : public QObject {
             }
             read += cells.join('\t') + '\n';
         }
-        const ToolRun expected = runTableTool({"--", kind, first, second});
+        const ToolRun expected = runTableTool({"--", toolKind(run), run.first, run.second});
         QVERIFY(!expected.out.isEmpty());
         QCOMPARE(read.toUtf8(), expected.out);
     }
