@@ -52,7 +52,7 @@ release_archive() {
   if ! [ -e /usr/share/distro-info/ubuntu.csv ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -q -o DPkg::Lock::Timeout=600 distro-info-data
   fi
-  if cut -d, -f3 /usr/share/distro-info/ubuntu.csv | grep -qx "$release"; then
+  if grep -q "^[^,]*,[^,]*,$release," /usr/share/distro-info/ubuntu.csv; then
     install_ubuntu_keyring
     local main=http://archive.ubuntu.com/ubuntu/ security=http://security.ubuntu.com/ubuntu/
     case $arch in
