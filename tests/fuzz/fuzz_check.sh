@@ -25,8 +25,9 @@ clangxx=${MORVANE_FUZZ_CXX:-clang++-$version}
 command -v "$clangxx" >/dev/null || missing "$clangxx not found (scripts/bootstrap test installs clang-$version)"
 
 mkdir -p "$fuzz_dir"
-# The runtime is where the release keeps it (Ubuntu's clang 18 under lib/linux/,
-# not in the folder -print-runtime-dir names): clang finds it when a fuzzer links.
+# The runtime is where the release keeps it (Ubuntu 24.04's clang under
+# lib/linux/, not in the folder -print-runtime-dir names): clang finds it
+# when a fuzzer links.
 probe=$fuzz_dir/runtime-probe-$fuzzer
 printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
     'extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }' >"$probe.cpp"
