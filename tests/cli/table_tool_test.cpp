@@ -294,12 +294,23 @@ TEST(TableTool, FailedRunPrintsItsRowsThenTheReport) {
          "",
          "''\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD'' is not a valid integer "
          "value.\n"},
+        // Control characters as the window's box shows them, on one line: an
+        // escape sequence that would clear the terminal, a line break, DEL,
+        // and a C1 control (a CSI of its own) as U+FFFD.
+        {{"phi", "\x1b[2J\r\n1\x7f", "1"},
+         "",
+         "''\u241B[2J\u240D\u240A1\u2421'' is not a valid integer value.\n"},
+        {{"--convergence", "root2", "1",
+          "\t\xC2\x9B"
+          "2J"},
+         "",
+         "''\u2409\uFFFD2J'' is not a valid integer value.\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTool(c.args);
-        EXPECT_EQ(o.status, 1) << c.args[1];
-        EXPECT_EQ(o.out, c.out) << c.args[1];
-        EXPECT_EQ(o.err, c.err) << c.args[1];
+        EXPECT_EQ(o.status, 1) << testing::PrintToString(c.args);
+        EXPECT_EQ(o.out, c.out) << testing::PrintToString(c.args);
+        EXPECT_EQ(o.err, c.err) << testing::PrintToString(c.args);
     }
 }
 
@@ -411,6 +422,7 @@ TEST(TableTool, WriteErrorsExitThree) {
         {Stdout::Full, {"--csv", "root6", "0", "1"}, "No space left on device"},
         {Stdout::Full, {"--help"}, "No space left on device"},
         {Stdout::Full, {"phi", "1", "0"}, "No space left on device"}, // a failed run
+        {Stdout::Full, {"--convergence", "root2", "0", "1"}, "No space left on device"},
         {Stdout::Closed, {"phi", "0", "1"}, "Bad file descriptor"},
         {Stdout::Closed, {"--version"}, "Bad file descriptor"},
         {Stdout::BrokenPipe, {"root2", "0", "1"}, "Broken pipe"},
@@ -513,6 +525,7 @@ TEST(TableTool, CommandLineErrorsExitTwo) {
         {{"--decimal-separator"}, "option '--decimal-separator' needs a character"},
         {{"--csv", "--convergence", "phi", "0", "1"}, "--csv and --convergence do not go together"},
         {{"--decimal-separatorx", "phi", "0", "1"}, "unknown option '--decimal-separatorx'"},
+        {{"ph\x1b[8mi\n", "0", "1"}, "unknown kind 'ph\u241B[8mi\u240A'" + kinds},
         {{"\xC0\xAF", "0", "1"}, "unknown kind '" + replaced + replaced + "'" + kinds},
         {{"--\xC1\x81", "phi", "0", "1"}, "unknown option '--" + replaced + replaced + "'"},
         {{"\xED\xBF\xBF", "0", "1"},
@@ -540,6 +553,15 @@ TEST(TableTool, HelpAndVersion) {
     const Outcome help = runTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: morvane-table", 0), 0u);
+    // The range it gives the correct decimals is the one runs reach: 0 in
+    // root 2's first row, 19 in every row of root 4 (whose limit is 2).
+    const std::size_t range = help.out.find("exact expansion (0 to ");
+    ASSERT_NE(range, std::string::npos) << help.out;
+    const std::string most = help.out.substr(range + 22, help.out.find(')', range) - range - 22);
+    EXPECT_EQ(line(runTool({"--convergence", "root4", "0", "1"}).out, -1),
+              "62\t2.0000000000000000000\t" + most);
+    EXPECT_EQ(line(runTool({"--convergence", "root2", "0", "1"}).out, 0),
+              "1\t2.0000000000000000000\t0");
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "morvane-table " + std::string(morvane::version) + "\n");

@@ -307,6 +307,11 @@ class TestConvergenceChart : public QObject {
                                                   << "N31" << 0;
         QTest::newRow("the legend's last series") << "DDDDDDD"
                                                   << "N4" << 1;
+        // In a series below the first, Page Up and Home stop at its own start.
+        QTest::newRow("a page back near a second series' start") << "DRRP"
+                                                                 << "N31" << 1;
+        QTest::newRow("home in a second series") << "DNH"
+                                                 << "N31" << 1;
     }
     void keysMoveTheCursor() {
         QFETCH(QString, keys);
@@ -364,7 +369,19 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!accessible->child(at == 0 ? 1 : 0)->state().focused);
         if (const std::optional<QPointF> drawn = chart->markPosition(at, chart->size())) {
             const QPoint centre = chart->mapToGlobal(drawn->toPoint());
-            QVERIFY2(focused->rect().contains(centre), qPrintable(QString::number(at)));
+            // Centred on the mark, and about as large (a pointer takes a
+            // 12-pixel square for it).
+            const QRect box = focused->rect();
+            QVERIFY2(box.contains(centre) && (box.center() - centre).manhattanLength() <= 2 &&
+                         box.width() <= 24 && box.height() <= 24,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 for %6,%7")
+                                    .arg(at)
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
             QCOMPARE(accessible->childAt(centre.x(), centre.y()), focused);
         }
         // Away from the chart the mark keeps its name but not the focus.
@@ -414,6 +431,58 @@ class TestConvergenceChart : public QObject {
         }
         QCOMPARE(styles.size(), 6);
         QVERIFY2(lines[9].contains(QStringLiteral("Home")), qPrintable(lines[9]));
+    }
+
+    // The cursor's tip stands in the plot's corner away from its mark: what
+    // the focus adds to the picture, past the frame and the mark's ring, lies
+    // on the other side of the plot's middle from the mark, and never on it.
+    void theCursorsTipStandsAwayFromItsMark_data() {
+        QTest::addColumn<QString>("keys"); // Down, End, Next page
+        QTest::newRow("the first point") << "";
+        QTest::newRow("the end") << "E";
+        QTest::newRow("the middle of the series") << "NNN";
+        QTest::newRow("a second series' end") << "DE";
+    }
+    void theCursorsTipStandsAwayFromItsMark() {
+        QFETCH(QString, keys);
+        ConvergenceWindow* chartWindow = activeChartOfPell();
+        QVERIFY(chartWindow);
+        ConvergenceChart* chart = chartWindow->chart();
+        QVERIFY(chart->hasFocus());
+        for (QChar key : keys)
+            QTest::keyClick(chart, key == u'D'   ? Qt::Key_Down
+                                   : key == u'N' ? Qt::Key_PageDown
+                                                 : Qt::Key_End);
+        const std::optional<QPointF> drawn =
+            chart->markPosition(chart->cursorMark(), chart->size());
+        if (!drawn)
+            QFAIL("the cursor's mark is not drawn");
+        const QImage focused = chart->grab().toImage();
+        chartWindow->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+        const QImage plain = chart->grab().toImage();
+        QCOMPARE(focused.size(), plain.size());
+        const qreal ratio = focused.devicePixelRatio();
+        const QPointF mark = *drawn * ratio;
+        QRect added;
+        for (int y = int(4 * ratio); y < focused.height() - int(4 * ratio); ++y)
+            for (int x = int(4 * ratio); x < focused.width() - int(4 * ratio); ++x)
+                if (focused.pixel(x, y) != plain.pixel(x, y) &&
+                    QLineF(mark, QPointF(x, y)).length() > 13 * ratio)
+                    added |= QRect(x, y, 1, 1);
+        QVERIFY(!added.isEmpty());
+        const qreal middle = chart->plotAt(chart->size()).center().x() * ratio;
+        QVERIFY2(
+            (mark.x() > middle ? added.right() < middle : added.left() > middle) &&
+                !added.adjusted(-int(9 * ratio), -int(9 * ratio), int(9 * ratio), int(9 * ratio))
+                     .contains(mark.toPoint()),
+            qPrintable(QStringLiteral("box %1,%2 to %3,%4, mark at %5,%6, middle %7")
+                           .arg(added.left())
+                           .arg(added.top())
+                           .arg(added.right())
+                           .arg(added.bottom())
+                           .arg(mark.x())
+                           .arg(mark.y())
+                           .arg(middle)));
     }
 
     // The cursor and the focus frame are drawn on the screen only: the image

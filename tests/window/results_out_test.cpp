@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -148,8 +149,9 @@ class TestResultsOut : public QObject {
     }
 
     // Right click, the Menu key and Shift+F10 open the same menu: Hebrew,
-    // right to left, copy, select all, save as CSV, print, each disabled
-    // while it has nothing to act on, then the chart.
+    // right to left, copy, copy the ratio, select all, save as CSV, print,
+    // each disabled while it has nothing to act on, then the chart and,
+    // apart, the help with its key.
     void contextMenu_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("right click") << "mouse";
@@ -178,25 +180,31 @@ class TestResultsOut : public QObject {
         };
         const auto enabled = [&] {
             QString flags;
-            for (QAction* action : menu->actions().first(4))
+            for (QAction* action : menu->actions().first(5))
                 flags += action->isEnabled() ? '1' : '0';
             return flags;
         };
         open();
         QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
         const QList<QAction*> items = menu->actions();
-        // Copy, select all, save as CSV…, print…, then the convergence chart.
-        QCOMPARE(items.size(), 5);
-        QCOMPARE(items[4], window->convergenceChartAction);
+        // Copy, copy the ratio, select all, save as CSV…, print…, the
+        // convergence chart, then the help.
+        QCOMPARE(items.size(), 8);
+        QCOMPARE(items[5], window->convergenceChartAction);
         QCOMPARE(items[0]->text(), QStringLiteral("העתק"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-        QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
-        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ-CSV…"));
-        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(items[3]->text(), QStringLiteral("הדפסה…"));
-        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(enabled(), "0000");
+        QCOMPARE(items[1]->text(), QStringLiteral("העתק את היחס"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        QCOMPARE(items[2]->text(), QStringLiteral("בחר הכל"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(items[3]->text(), QStringLiteral("שמור כ־CSV…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(items[4]->text(), QStringLiteral("הדפסה…"));
+        QCOMPARE(items[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(items[6]->isSeparator());
+        QCOMPARE(items[7]->text(), QStringLiteral("עזרה"));
+        QCOMPARE(items[7]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(enabled(), "00000");
         // The first item stands against the menu's right edge.
         QVERIFY(menu->actionGeometry(items[0]).right() >= menu->width() - 8);
         menu->close();
@@ -204,18 +212,39 @@ class TestResultsOut : public QObject {
         window->N41->trigger();
         window->FLV->clearSelection();
         open();
-        QCOMPARE(enabled(), "0111");
+        QCOMPARE(enabled(), "00111");
         menu->close();
-        window->FLV->topLevelItem(0)->setSelected(true);
+        window->FLV->setCurrentItem(window->FLV->topLevelItem(0));
         open();
-        QCOMPARE(enabled(), "1111");
-        items[1]->trigger();
+        QCOMPARE(enabled(), "11111");
+        items[2]->trigger();
         QCOMPARE(window->FLV->selectedItems().size(), window->FLV->topLevelItemCount());
         menu->close();
         window->N2->trigger();
         open();
-        QCOMPARE(enabled(), "0000");
-        menu->close();
+        QCOMPARE(enabled(), "00000");
+        // The help's item opens the help.
+        items[7]->trigger();
+        QTRY_VERIFY(window->findChild<QDialog*>(QStringLiteral("helpWindow")));
+        QTRY_VERIFY(window->findChild<QDialog*>(QStringLiteral("helpWindow"))->isVisible());
+    }
+
+    // Ctrl+Shift+C, and its item in the list's menu, put the current row's
+    // ratio on the clipboard, its text alone, as a calculator copies its
+    // result; the selection is not what it copies.
+    void copyTheRatio() {
+        window->N31->trigger();
+        ResultListView* list = window->FLV;
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(3));
+        list->topLevelItem(5)->setSelected(true);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), rowTexts(*window, 3)[0]);
+        QTest::keyClick(list, Qt::Key_Down);
+        window->copyRatio->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), rowTexts(*window, 4)[0]);
+        QVERIFY(!QApplication::clipboard()->text().contains(u'\n'));
     }
 
     // The CSV is byte for byte the tool's --csv for the same run.
@@ -232,6 +261,52 @@ class TestResultsOut : public QObject {
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(),
                  runTableTool({"--csv", "--", toolKind(run), run.first, run.second}).out);
+    }
+
+    // Over an old file whose name is near the longest a name may be (too
+    // long for a temporary file named after it): saved all the same, byte
+    // for byte, the old file's permissions kept, nothing else left in the
+    // folder. On the file system the tests run on, not a pretended one.
+    void saveUnderLongName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("old");
+        QTest::newRow("250 bytes, over an old file") << QString(246, u'n') + ".csv" << true;
+        QTest::newRow("255 bytes, over an old file") << QString(251, u'n') + ".csv" << true;
+        QTest::newRow("255 bytes, new") << QString(251, u'n') + ".csv" << false;
+        QTest::newRow("Hebrew, 252 bytes") << QString(124, u'ש') + ".csv" << true;
+        QTest::newRow("248 bytes, the longest QSaveFile takes")
+            << QString(244, u'n') + ".csv" << true;
+    }
+    void saveUnderLongName() {
+        QFETCH(QString, name);
+        QFETCH(bool, old);
+        QVERIFY(name.toUtf8().size() <= 255);
+        runFrom(*window, window->N61);
+        QTemporaryDir folder(QDir::currentPath() + "/long-name-XXXXXX");
+        const QString path = folder.filePath(name);
+        const QFileDevice::Permissions readable =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (old) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+            QVERIFY(file.write("the old file\n") > 0);
+            file.close();
+            QVERIFY(file.setPermissions(readable));
+        }
+        ReportRecorder reports;
+        QString shown;
+        ModalSteps steps({FailingSave::boxStep(shown)});
+        const bool saved = window->saveCsvTo(path);
+        QVERIFY2(saved, qPrintable(shown));
+        QCOMPARE(steps.done(), size_t(0));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), runTableTool({"--csv", "root6", "0", "1"}).out);
+        if (old)
+            QCOMPARE(written.permissions() & ~QFileDevice::Permissions(0x0F00), readable);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{name});
     }
 
     // A file that cannot be written, before it was opened or after: the box
@@ -346,13 +421,27 @@ class TestResultsOut : public QObject {
         QCOMPARE(read.toUtf8(), expected.out);
     }
 
-    // A message with a NUL reaches the report whole.
+    // A pasted start text's control characters (NUL, a line break, an
+    // escape that a terminal would obey) reach the report whole, each as its
+    // picture on one line: the report that morvane-table prints for it (a
+    // command line holds no NUL).
     void errorTextKeepsNul() {
-        ReportRecorder reports;
-        const QString pasted = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
-        window->Edit1->setText(pasted);
-        window->N4->trigger();
-        QCOMPARE(reports.texts, QStringList{"''" + pasted + "'' is not a valid integer value."});
+        const QString controls = QStringLiteral("2\r\n\x1b[31m\x7f\u009b");
+        const QString shown = QStringLiteral(u"2\u240D\u240A\u241B[31m\u2421\uFFFD");
+        for (const QString& lead : {QStringLiteral("1") + QChar(0), QStringLiteral("$")}) {
+            ReportRecorder reports;
+            window->Edit1->setText(lead + controls);
+            window->N4->trigger();
+            const QString shownLead = QString(lead).replace(QChar(0), QChar(0x2400));
+            QCOMPARE(reports.texts,
+                     QStringList{"''" + shownLead + shown + "'' is not a valid integer value."});
+            if (lead.contains(QChar(0)))
+                continue;
+            QProcess tool;
+            tool.start(QStringLiteral(MORVANE_TABLE_PATH), {"phi", lead + controls, "1"});
+            QVERIFY(tool.waitForFinished(60000));
+            QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), reports.texts.front() + '\n');
+        }
     }
 };
 
