@@ -262,7 +262,7 @@ def check_chart(app, focus, convergence_file):
     # Enter: the whole description.
     subprocess.run(["xdotool", "key", "Return"], check=True)
     whole = focus.next("the chart's whole description with the focus after Enter",
-                       lambda a: a.getRole() == pyatspi.ROLE_STATIC and a.parent == chart)
+                       lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.parent == chart)
     print(f"Return: {spoken(whole)}")
     lines = whole.name.split("\n")
     header = ("ערכי התחלה: {} ו־{}".format(ISOLATE.format("0"), ISOLATE.format("1")),

@@ -105,10 +105,13 @@ def main():
     log = OrcaLog(log_path)
 
     # The list: Down from the run's end of the list's focus, row by row.
+    # (Each key waits for the words it surely brings, right or wrong, the
+    # row's last value, say, and then checks them.)
     for number in (1, 2):
         ratio, term, formula = rows[number - 1]
         first = f"שורה {ISOLATE.format(number)}, {cell(CAPTIONS[0], ratio)}"
-        heard = press(log, "Down", f"row {number}", lambda w: w.startswith(CAPTIONS[2] + ":"))
+        heard = press(log, "Down", f"row {number}", lambda w: ISOLATE.format(formula) in w
+                      or w.rstrip(".") == formula)
         want = [first, cell(CAPTIONS[1], term), cell(CAPTIONS[2], formula)]
         if not all(any(w.startswith(part) for w in heard) for part in want):
             sys.exit(f"FAILED: Down read row {number} as {heard}, want {want}")
@@ -116,15 +119,15 @@ def main():
     # to the term, then the ratio, and Right back.
     _, term, _ = rows[1]
     for key, column in (("Left", 1), ("Left", 0), ("Right", 1)):
-        heard = press(log, key, f"the {CAPTIONS[column]} cell", lambda w: CAPTIONS[column] in w)
+        heard = press(log, key, f"the {CAPTIONS[column]} cell", lambda w: rows[1][column] in w)
         if not any(cell(CAPTIONS[column], rows[1][column]) in w for w in heard):
             sys.exit(f"FAILED: {key} read {heard}, want the cell {CAPTIONS[column]}")
 
     # The chart: one line on focus, the whole description on Enter.
     announced = "ברשימה: שורש 2 (פל), מ־{} ו־{}. הסמן: ".format(ISOLATE.format("0"),
                                                            ISOLATE.format("1"))
-    heard = press(log, "ctrl+g", "the chart's line", lambda w: announced in w)
-    if any(WHOLE_DESCRIPTION in w for w in heard) or len(heard[-1]) > 300:
+    heard = press(log, "ctrl+g", "the chart", lambda w: announced in w or WHOLE_DESCRIPTION in w)
+    if not heard[-1].startswith(announced) or len(heard[-1]) > 300:
         sys.exit(f"FAILED: the chart announced {heard}")
     heard = press(log, "Return", "the chart's whole description",
                   lambda w: WHOLE_DESCRIPTION in w)
@@ -132,18 +135,19 @@ def main():
 
     # The help from the chart: Orca names the document (by its first
     # heading) and reads the line at the caret, the chart part's heading.
-    heard = press(log, "F1", "the help's chart part", lambda w: reads_from(w, CHART_HEADING))
-    if any(reads_from(w, HELP_HEADING) for w in heard):
-        sys.exit(f"FAILED: F1 in the chart read the help's top: {heard}")
+    heard = press(log, "F1", "the help", lambda w: "document" in w)
+    if not reads_from(heard[-1], CHART_HEADING):
+        sys.exit(f"FAILED: F1 in the chart did not read from the chart's part: {heard}")
     # Escape: the chart again, its line only.
-    heard = press(log, "Escape", "the chart's line again", lambda w: announced in w)
-    if any(WHOLE_DESCRIPTION in w for w in heard):
+    heard = press(log, "Escape", "the chart again",
+                  lambda w: announced in w or WHOLE_DESCRIPTION in w)
+    if not heard[-1].startswith(announced) or any(WHOLE_DESCRIPTION in w for w in heard):
         sys.exit(f"FAILED: the chart's whole description was read again: {heard}")
     # Escape closes the chart; F1 in the main window: the help's top.
     press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
-    heard = press(log, "F1", "the help's top", lambda w: reads_from(w, HELP_HEADING))
-    if any(reads_from(w, CHART_HEADING) for w in heard):
-        sys.exit(f"FAILED: F1 in the main window read the help's chart part: {heard}")
+    heard = press(log, "F1", "the help", lambda w: "document" in w)
+    if not reads_from(heard[-1], HELP_HEADING):
+        sys.exit(f"FAILED: F1 in the main window did not read from the help's top: {heard}")
     press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
     print("Orca read the list, the chart and the help as they are shown")
 
