@@ -74,6 +74,9 @@ class MenuHelpKey : public QObject {
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     setModal(false);
     setUpSecondaryWindow(*this, QStringLiteral("helpWindow"), QStringLiteral("עזרה"));
+    // Saving, printing and the chart are the main window's, from here too.
+    forwardOwnerKeys(*this, {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_P),
+                             QKeySequence(Qt::CTRL | Qt::Key_G)});
 
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
