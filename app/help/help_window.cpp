@@ -80,6 +80,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
 
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
+    // A caret the arrows move, line by line, for a screen reader to read.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // Read at a size a reader is at ease with, in the window's face.
     browser_->setFont(faceFont(QStringLiteral("Tahoma"), 16));
     QTextOption direction = browser_->document()->defaultTextOption();

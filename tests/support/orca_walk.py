@@ -11,7 +11,8 @@ a run of root 2 from 0 and 1 that left the focus in the list:
   never its whole description, which Enter reads;
 - the help: F1 in the chart opens it at the chart's part and Orca reads from
   there; Escape gives the chart back with its one line only; F1 in the main
-  window opens it at its top and Orca reads from there.
+  window opens it at its top and Orca reads from there, and Down the next
+  line.
 
 Each key waits until the words it should bring are in the log (a deadline
 bounds a hang only). The transcript (each key and what Orca said) is printed.
@@ -31,6 +32,7 @@ CAPTIONS = ["היחס", "הרצף", "נוסחאת החישוב"]
 WHOLE_DESCRIPTION = "ציר אנכי"
 CHART_HEADING = "גרף ההתכנסות"
 HELP_HEADING = "עזרה: חישוב יחסי גדילה דינאמיים"
+CONTENTS = "מה החלון מחשב"  # the first link of the line below the title
 # An entry of Orca's log: "HH:MM:SS.micro - TEXT", its further lines indented.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 # "SPEECH OUTPUT: 'WORDS'" and the voice after them.
@@ -148,6 +150,8 @@ def main():
     heard = press(log, "F1", "the help", lambda w: "document" in w)
     if not reads_from(heard[-1], HELP_HEADING):
         sys.exit(f"FAILED: F1 in the main window did not read from the help's top: {heard}")
+    # Down: the caret's next line, the contents.
+    heard = press(log, "Down", "the help's next line", lambda w: CONTENTS in w)
     press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
     print("Orca read the list, the chart and the help as they are shown")
 
