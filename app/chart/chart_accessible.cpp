@@ -236,8 +236,13 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
         QString line =
             QStringLiteral("ברשימה: %1, מ־%2 ו־%3.")
                 .arg(kindCaption(data->current), isolated(data->first), isolated(data->second));
+        // The cursor's series and row (or its end); its ratio is read as the
+        // cursor moves.
         if (chart()->cursorMark() >= 0)
-            line += QStringLiteral(" הסמן: %1.").arg(chart()->markText(chart()->cursorMark()));
+            line += QStringLiteral(" הסמן: %1.")
+                        .arg(chart()
+                                 ->markText(chart()->cursorMark())
+                                 .section(QStringLiteral(", "), 0, 1));
         return line + QStringLiteral(" החצים מזיזים את הסמן, Enter מקריא את כל הגרף.");
     }
 

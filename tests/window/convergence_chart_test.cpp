@@ -411,10 +411,12 @@ class TestConvergenceChart : public QObject {
         runFrom(*window, window->N4, QStringLiteral("7"));
         ConvergenceChart* chart = chartWindow->chart();
         const QString announced = accessible->text(QAccessible::Description);
-        QCOMPARE(announced, QStringLiteral("ברשימה: פי (פיבונאצי), מ־%1 ו־%2. הסמן: %3. החצים "
-                                           "מזיזים את הסמן, Enter מקריא את כל הגרף.")
-                                .arg(isolated(QStringLiteral("7")), isolated(QStringLiteral("1")),
-                                     chart->markText(chart->cursorMark())));
+        QCOMPARE(
+            announced,
+            QStringLiteral("ברשימה: פי (פיבונאצי), מ־%1 ו־%2. הסמן: %3. החצים "
+                           "מזיזים את הסמן, Enter מקריא את כל הגרף.")
+                .arg(isolated(QStringLiteral("7")), isolated(QStringLiteral("1")),
+                     chart->markText(chart->cursorMark()).section(QStringLiteral(", "), 0, 1)));
         chart->setFocus();
         QTRY_VERIFY(chart->hasFocus());
         const int cursor = chart->cursorMark();

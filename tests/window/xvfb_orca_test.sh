@@ -67,9 +67,11 @@ start_window "$program"
 run_root2_from_menu "$work/run.png"
 /usr/bin/python3 "$(dirname "$0")/../support/orca_walk.py" "$orca_log" "$work/rows" ||
   fail "what Orca said"
-stop_orca
 
+# The program ends first: a key event it still forwards to Orca (a release)
+# would go unanswered, and Qt would say so on standard error.
 close_window 300
+stop_orca
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
 own=$(own_stderr "$work/stderr.log")
 if [ -n "$own" ]; then
