@@ -73,7 +73,14 @@ run_root2_from_menu "$work/run.png"
 close_window 300
 stop_orca
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
-own=$(own_stderr "$work/stderr.log")
+# Qt's AT-SPI adaptor gives a screen reader a short while to answer each key
+# event, then hands the key to the window itself and says so, and again when
+# the late answer comes: under load Orca answers late. The program has no
+# part in that exchange; these two lines of Qt's are left out.
+grep -v -e '^QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" ' \
+  -e '^QSpiApplication::notifyKeyboardListenerCallback with no queued key called$' \
+  "$work/stderr.log" >"$work/stderr-own.log" || true
+own=$(own_stderr "$work/stderr-own.log")
 if [ -n "$own" ]; then
   echo "$own"
   fail "the program wrote to standard error"
