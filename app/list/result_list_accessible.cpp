@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "list/result_list_accessible.h"
 
-#include "common/bidi_isolate.h"
 #include "list/result_list_view.h"
 
 #include <QAccessible>
@@ -31,6 +30,8 @@ int cellChild(int row, int accessibleColumn) {
 // names alone as the focus comes to the row, so each names its column, and
 // the first its row (numbered from 1, as the chart numbers them).
 QString spokenCell(const QString& caption, int row, int accessibleColumn, const QString& value) {
+    // Numbers stay left-to-right runs inside the Hebrew words.
+    const auto isolated = [](const QString& text) { return QChar(0x2066) + text + QChar(0x2069); };
     QString name = caption + QLatin1Char(':');
     if (!value.isEmpty())
         name += QLatin1Char(' ') + isolated(value);
