@@ -88,6 +88,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
 
     browser_ = new HelpBrowser(this);
     browser_->setObjectName(QStringLiteral("helpText"));
+    // A caret the arrows move, line by line, for a screen reader to read.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     // Read at a size a reader is at ease with, in the window's face.
     browser_->setFont(faceFont(QStringLiteral("Tahoma"), 16));
     QTextOption direction = browser_->document()->defaultTextOption();
@@ -225,14 +227,26 @@ HelpWindow* showHelp(QWidget* from, HelpPart part) {
     auto* help = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (!help)
         help = new HelpWindow(owner);
+    // The caret goes where the view goes, before the window takes the focus:
+    // a screen reader reads from the caret, and Tab goes to the link after it.
+    auto* browser = static_cast<HelpBrowser*>(help->browser());
+    const QString chart = QString::fromUtf16(chartHelpAnchor);
+    if (part == HelpPart::Chart) {
+        browser->followLink(QUrl(QLatin1Char('#') + chart));
+    } else {
+        QTextCursor top = browser->textCursor();
+        top.setPosition(0);
+        browser->setTextCursor(top);
+    }
     help->setWindowState(help->windowState() & ~Qt::WindowMinimized);
     help->show();
     help->raise();
     help->activateWindow();
+    // The view again, now that the window has its size.
     if (part == HelpPart::Chart)
-        help->browser()->scrollToAnchor(QString::fromUtf16(chartHelpAnchor));
+        browser->scrollToAnchor(chart);
     else
-        help->browser()->verticalScrollBar()->setValue(0);
+        browser->verticalScrollBar()->setValue(0);
     return help;
 }
 

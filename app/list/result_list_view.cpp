@@ -119,6 +119,26 @@ void ResultListView::currentChanged(const QModelIndex& current, const QModelInde
     QAbstractItemView::currentChanged(current, previous);
 }
 
+QModelIndex ResultListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if ((action != MoveLeft && action != MoveRight) || !current.isValid())
+        return QTreeWidget::moveCursor(action, modifiers);
+    // Where the cells stand: the columns' order on the screen is not their
+    // logical one. The caption column's cell stands for the ratio's.
+    const int from = std::max(current.column(), int(RatioColumn));
+    const int x = header()->sectionViewportPosition(from);
+    int to = from;
+    for (int column = RatioColumn; column <= FormulaColumn; ++column) {
+        const int at = header()->sectionViewportPosition(column);
+        const int best = header()->sectionViewportPosition(to);
+        const bool beside = action == MoveLeft ? at < x : at > x;
+        const bool nearer = to == from || (action == MoveLeft ? at > best : at < best);
+        if (beside && nearer)
+            to = column;
+    }
+    return model()->index(current.row(), to);
+}
+
 void ResultListView::selectionChanged(const QItemSelection& selected,
                                       const QItemSelection& deselected) {
     // QTreeView's own would announce the selection numbered with the caption column.

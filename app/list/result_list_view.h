@@ -134,6 +134,10 @@ class ResultListView : public QTreeWidget {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    // Left and Right go to the cell drawn beside the current one in its row
+    // (the row stays selected), for a screen reader to say; the other moves
+    // are QTreeView's.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
     friend class ListViewItems;

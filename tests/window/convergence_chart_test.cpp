@@ -360,7 +360,8 @@ class TestConvergenceChart : public QObject {
         // where it is drawn.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(accessible);
-        QCOMPARE(accessible->childCount(), int(chart->marks().size()));
+        // The marks, then the whole description.
+        QCOMPARE(accessible->childCount(), int(chart->marks().size()) + 1);
         QAccessibleInterface* focused = accessible->focusChild();
         QVERIFY(focused);
         QCOMPARE(accessible->indexOfChild(focused), at);
@@ -390,8 +391,10 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!accessible->focusChild());
     }
 
-    // The chart is named by its window and described by what it shows: the
-    // header, the axes, each kind's line and end, the keys.
+    // The chart is named by its window and described in a line: the list's
+    // run, the cursor and the keys that matter first. Enter sends a screen
+    // reader to what it shows in full: the header, the axes, each kind's
+    // line and end, the keys; any other key back to the cursor.
     void aScreenReaderReadsTheHeaderAndLegend() {
         ConvergenceWindow* chartWindow = openChart();
         QVERIFY(chartWindow);
@@ -406,8 +409,28 @@ class TestConvergenceChart : public QObject {
             accessible->text(QAccessible::Description).startsWith(QStringLiteral("הרשימה ריקה")));
 
         runFrom(*window, window->N4, QStringLiteral("7"));
+        ConvergenceChart* chart = chartWindow->chart();
+        const QString announced = accessible->text(QAccessible::Description);
+        QCOMPARE(
+            announced,
+            QStringLiteral("ברשימה: פי (פיבונאצי), מ־%1 ו־%2. הסמן: %3. החצים "
+                           "מזיזים את הסמן, Enter מקריא את כל הגרף.")
+                .arg(isolated(QStringLiteral("7")), isolated(QStringLiteral("1")),
+                     chart->markText(chart->cursorMark()).section(QStringLiteral(", "), 0, 1)));
+        chart->setFocus();
+        QTRY_VERIFY(chart->hasFocus());
+        const int cursor = chart->cursorMark();
+        QCOMPARE(accessible->focusChild(), accessible->child(cursor));
+        QTest::keyClick(chart, Qt::Key_Return);
+        QAccessibleInterface* whole = accessible->child(int(chart->marks().size()));
+        QVERIFY(whole);
+        QCOMPARE(accessible->focusChild(), whole);
+        QVERIFY(whole->state().focused);
+        QVERIFY(!accessible->child(cursor)->state().focused);
+        QCOMPARE(chart->cursorMark(), cursor);
+        QCOMPARE(accessible->indexOfChild(whole), int(chart->marks().size()));
         const char32_t separator = window->decimalSeparator();
-        const QStringList lines = accessible->text(QAccessible::Description).split(u'\n');
+        const QStringList lines = whole->text(QAccessible::Name).split(u'\n');
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   "
                                           "ברשימה: פי (פיבונאצי)")
@@ -431,6 +454,9 @@ class TestConvergenceChart : public QObject {
         }
         QCOMPARE(styles.size(), 6);
         QVERIFY2(lines[9].contains(QStringLiteral("Home")), qPrintable(lines[9]));
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(accessible->focusChild(), accessible->child(cursor + 1));
+        QVERIFY(!whole->state().focused);
     }
 
     // The cursor's tip stands in the plot's corner away from its mark: what

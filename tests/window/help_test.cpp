@@ -445,8 +445,10 @@ class TestHelp : public QObject {
         QVERIFY(plain(*help).contains(QStringLiteral("נמצאת בגובה %1").arg(last.correctDecimals)));
     }
 
-    // F1 in the chart window opens the help at the chart's part; F1 in the
-    // main window then opens it at its top.
+    // F1 in the chart window opens the help at the chart's part, the caret
+    // (where a screen reader reads from, and Tab goes on) there too; F1 in the
+    // main window then opens it at its top, caret and all, whether the help
+    // stayed open or was closed in between.
     void chartOpensItsPart() {
         window->convergenceChartAction->trigger();
         auto* chart = window->findChild<ConvergenceWindow*>();
@@ -461,13 +463,31 @@ class TestHelp : public QObject {
         QVERIFY(top);
         QVERIFY(top.value() > help->browser()->viewport()->height());
         QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
+        const auto caretAt = [help](const QString& words) {
+            const QTextCursor caret = help->browser()->textCursor();
+            return !caret.hasSelection() && caret.block().text().startsWith(words);
+        };
+        const QString chartHeading = QStringLiteral("גרף ההתכנסות");
+        const QString topHeading = QStringLiteral("עזרה: חישוב יחסי גדילה דינאמיים");
+        QVERIFY(caretAt(chartHeading));
 
         scroll->setValue(0);
         QCOMPARE(pressF1(chart), help);
         QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
+        QVERIFY(caretAt(chartHeading));
         QCOMPARE(pressF1(window->FLV), help);
         QCOMPARE(scroll->value(), 0);
+        QVERIFY(caretAt(topHeading));
         QCOMPARE(helpWindows().size(), 1);
+
+        // Closed after the chart's part, opened again from the main window.
+        QCOMPARE(pressF1(chart), help);
+        QVERIFY(caretAt(chartHeading));
+        help->close();
+        QTRY_VERIFY(!help->isVisible());
+        QCOMPARE(pressF1(window->FLV), help);
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(caretAt(topHeading));
     }
 };
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Getting the results out of the list: copy, the context menu, save as CSV,
 // tooltips on cut cells, and the same texts as the table tool.
+#include "common/bidi_isolate.h"
 #include "failing_save.h"
 #include "locale_switch.h"
 #include "modal_steps.h"
+#include "morvane/table_text.h"
 #include "table_tool.h"
 #include "window/run_commands.h"
 #include "window_fixture.h"
@@ -396,7 +398,9 @@ class TestResultsOut : public QObject {
 
     // What a screen reader reads cell by cell is what the table tool prints:
     // the ratio, the term and the formula of every row in order, a failed
-    // division's row three empty cells, in the environment's numeric locale.
+    // division's row three empty cells, in the environment's numeric locale;
+    // each cell named by its column's caption, the ratio by its row's number
+    // too (Orca reads a row by its cells' names alone).
     void accessibleCellsAreTheToolsRows_data() { addToolRuns(); }
     void accessibleCellsAreTheToolsRows() {
         QFETCH(ToolRunCase, run);
@@ -416,9 +420,55 @@ class TestResultsOut : public QObject {
             }
             read += cells.join('\t') + '\n';
         }
-        const ToolRun expected = runTableTool({"--", toolKind(run), run.first, run.second});
-        QVERIFY(!expected.out.isEmpty());
-        QCOMPARE(read.toUtf8(), expected.out);
+        const ToolRun tool = runTableTool({"--", toolKind(run), run.first, run.second});
+        QVERIFY(!tool.out.isEmpty());
+        QString expected;
+        const QStringList lines = QString::fromUtf8(tool.out).split(u'\n', Qt::SkipEmptyParts);
+        for (int row = 0; row < lines.size(); ++row) {
+            QStringList cells = lines[row].split(u'\t');
+            cells.resize(3);
+            for (int column = 0; column < 3; ++column) {
+                const std::string_view caption = morvane::columnCaptions[std::size_t(column)];
+                QString name = QString::fromUtf8(caption.data(), qsizetype(caption.size())) + u':';
+                if (!cells[column].isEmpty())
+                    name += u' ' + isolated(cells[column]);
+                if (column == 0)
+                    name =
+                        QStringLiteral("שורה %1, ").arg(isolated(QString::number(row + 1))) + name;
+                cells[column] = name;
+            }
+            expected += cells.join('\t') + '\n';
+        }
+        QCOMPARE(read, expected);
+    }
+
+    // Left and Right go to the cell drawn beside the current one in its row,
+    // which alone holds a screen reader's focus; the row stays selected.
+    void leftAndRightGoFromCellToCell() {
+        runFrom(*window, window->N21, QStringLiteral("0"));
+        ResultListView* list = window->FLV;
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(list)->tableInterface();
+        // The second row, entered at its right end, where it is read from.
+        QCOMPARE(list->currentIndex().column(), int(ResultListView::FormulaColumn));
+        // Its cells from the left: ratio, term, formula.
+        const struct {
+            Qt::Key key;
+            int cell;
+        } steps[] = {{Qt::Key_Left, 1},  {Qt::Key_Left, 0},  {Qt::Key_Left, 0},
+                     {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2}};
+        for (const auto& step : steps) {
+            QTest::keyClick(list, step.key);
+            QCOMPARE(list->currentIndex().row(), 1);
+            QCOMPARE(list->currentIndex().column(), ResultListView::RatioColumn + step.cell);
+            for (int column = 0; column < 3; ++column)
+                QCOMPARE(table->cellAt(1, column)->state().focused, column == step.cell);
+            QCOMPARE(table->selectedRows(), QList<int>{1});
+        }
     }
 
     // A pasted start text's control characters (NUL, a line break, an
