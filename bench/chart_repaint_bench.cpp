@@ -8,8 +8,7 @@
 // wall-clock times.
 #include "chart/convergence_chart.h"
 #include "chart/convergence_window.h"
-#include "shell/theme_registry.h"
-#include "window/unit1.h"
+#include "themed_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,23 +18,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int calls = 20;
-
-class PaintSeen : public QObject {
-  public:
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 void untilPainted(PaintSeen& paints) {
     while (!paints.painted)
@@ -72,13 +59,9 @@ template <typename Step> long long medianMicros(Step step) {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    auto window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    ThemeRegistry themes;
-    if (!trySetTheme(themes, QStringLiteral("Aqua Graphite"), false))
+    const ThemedWindow window;
+    if (!window.themed())
         return 1;
-    themes.applyActive(window.get());
-    window->show();
     window->Edit1->setText(QStringLiteral("0"));
     window->Edit2->setText(QStringLiteral("1"));
     window->N21->trigger();
@@ -104,6 +87,5 @@ int main(int argc, char* argv[]) {
         [&](int call) { cursorMoveOnce(chart, paints, call % 2 ? Qt::Key_Left : Qt::Key_Right); });
     std::printf("calls %d\nfull_repaint_us %lld\ncursor_move_us %lld\nchart_size %dx%d\n", calls,
                 full, move, chart->width(), chart->height());
-    Form1 = nullptr;
     return 0;
 }

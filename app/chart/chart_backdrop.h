@@ -19,6 +19,13 @@ class ChartBackdrop {
     // Paints the chart's layers onto painter, which paints on the chart
     // itself; they are drawn again first when anything they show changed.
     void paint(QPainter& painter, const ConvergenceChart& chart);
+    // Gives the pixmap back; the next paint draws the layers again.
+    void release() {
+        pixmap_ = QPixmap();
+        source_ = {};
+    }
+    // Whether it holds the layers' pixmap.
+    bool holdsLayers() const { return !pixmap_.isNull(); }
     // How many times the layers were drawn into the pixmap.
     int drawings() const { return drawings_; }
 

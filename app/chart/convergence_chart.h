@@ -67,6 +67,7 @@ class ConvergenceChart : public QWidget {
     static QString keysText();
     // The layers a cursor move leaves alone, kept between repaints.
     const ChartBackdrop& backdrop() const { return backdrop_; }
+    void releaseBackdrop() { backdrop_.release(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;

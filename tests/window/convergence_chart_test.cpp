@@ -157,6 +157,46 @@ class TestConvergenceChart : public QObject {
         QVERIFY(window->isVisible());
     }
 
+    // Closed, the chart and the help give back their window-system windows
+    // (and with them their backing stores), and the chart its kept layers;
+    // opened again they come back where they were, the chart looking as it
+    // did (the help lays its text out in steps, so its scroll bar's length
+    // depends on when it is looked at).
+    void closedWindowsGiveBackTheirWindows_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("chart") << "chart";
+        QTest::newRow("help") << "help";
+    }
+    void closedWindowsGiveBackTheirWindows() {
+        QFETCH(QString, which);
+        runFrom(*window, window->N21);
+        const auto open = [this, &which]() -> QWidget* {
+            QWidget* shown = which == u"chart" ? static_cast<QWidget*>(openChart())
+                                               : showHelp(window.get(), HelpPart::Top);
+            return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+        };
+        QWidget* shown = open();
+        QVERIFY(shown);
+        ConvergenceChart* chart = which == u"chart" ? chartWindow()->chart() : nullptr;
+        // The chart without its cursor, which comes with the focus.
+        const auto looks = [chart, shown] {
+            shown->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+            return chart->grab().toImage();
+        };
+        const QRect geometry = shown->geometry();
+        const QImage before = chart ? looks() : QImage();
+        shown->close();
+        QTRY_VERIFY(!shown->windowHandle());
+        QVERIFY(!shown->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!chart || !chart->backdrop().holdsLayers());
+
+        QCOMPARE(open(), shown);
+        QVERIFY(shown->windowHandle());
+        QCOMPARE(shown->geometry(), geometry);
+        if (chart)
+            QCOMPARE(looks(), before);
+    }
+
     void opensByItsShortcut() {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
