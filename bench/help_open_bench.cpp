@@ -5,28 +5,15 @@
 // with callgrind. Prints the opening's wall-clock time (help_open_us) and
 // the help's size.
 #include "help/help_window.h"
-#include "shell/theme_registry.h"
-#include "window/unit1.h"
+#include "themed_window.h"
 
 #include <QApplication>
 #include <QTextBrowser>
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 
 namespace {
-
-class PaintSeen : public QObject {
-  public:
-    bool painted = false;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 // F1's work, then the event loop until the help's text has painted.
 [[gnu::noinline]] HelpWindow* helpOpenOnce(QWidget* window, PaintSeen& paints) {
@@ -41,15 +28,9 @@ class PaintSeen : public QObject {
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    auto window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    ThemeRegistry themes;
-    if (!trySetTheme(themes, QStringLiteral("Aqua Graphite"), false))
+    const ThemedWindow window;
+    if (!window.themed())
         return 1;
-    themes.applyActive(window.get());
-    window->show();
-    for (int settle = 0; settle < 20; ++settle)
-        QCoreApplication::processEvents();
 
     PaintSeen paints;
     const auto start = std::chrono::steady_clock::now();
@@ -58,6 +39,5 @@ int main(int argc, char* argv[]) {
         std::chrono::steady_clock::now() - start);
     std::printf("help_open_us %lld\nhelp_size %dx%d\n", static_cast<long long>(micros.count()),
                 help->width(), help->height());
-    Form1 = nullptr;
     return 0;
 }

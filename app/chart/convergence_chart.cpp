@@ -352,7 +352,7 @@ std::vector<const ConvergenceSeries*> ConvergenceChart::seriesInDrawingOrder() c
 
 void ConvergenceChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintChart(painter, rect());
+    backdrop_.paint(painter, *this);
     if (hasFocus())
         paintCursor(painter);
 }

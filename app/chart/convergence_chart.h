@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "chart/chart_backdrop.h"
 #include "chart/chart_data.h"
 #include "chart/chart_legend.h"
 
@@ -64,6 +65,9 @@ class ConvergenceChart : public QWidget {
     QString summary() const;
     // What the keys do, in words.
     static QString keysText();
+    // The layers a cursor move leaves alone, kept between repaints.
+    const ChartBackdrop& backdrop() const { return backdrop_; }
+    void releaseBackdrop() { backdrop_.release(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,4 +106,5 @@ class ConvergenceChart : public QWidget {
     std::vector<Mark> marks_;
     int cursor_ = -1;
     int generation_ = 0;
+    ChartBackdrop backdrop_;
 };

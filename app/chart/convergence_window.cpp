@@ -21,7 +21,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-// Closing hides it; it stays the one chart window of the main window.
+// Closing hides it and gives back its window-system window and backing store;
+// it stays the one chart window of the main window.
 ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, secondaryWindowFlags) {
     setUpSecondaryWindow(*this, QStringLiteral("convergenceWindow"), QStringLiteral("גרף התכנסות"));
 
@@ -65,6 +66,14 @@ void ConvergenceWindow::follow(const std::optional<ListedRun>& run) {
 void ConvergenceWindow::showEvent(QShowEvent* event) {
     showListedRun();
     QWidget::showEvent(event);
+}
+
+void ConvergenceWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    releaseWhenClosed(*this, [this] {
+        chart_->releaseBackdrop();
+        destroy();
+    });
 }
 
 void ConvergenceWindow::showListedRun() {

@@ -46,6 +46,7 @@ class ConvergenceWindow : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void showListedRun();

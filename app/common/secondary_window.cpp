@@ -21,6 +21,16 @@ void setUpSecondaryWindow(QWidget& window, const QString& objectName, const QStr
     forwardOwnerKeys(window, {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 }
 
+void releaseWhenClosed(QWidget& window, const std::function<void()>& release) {
+    QMetaObject::invokeMethod(
+        &window,
+        [&window, release] {
+            if (!window.isVisible())
+                release();
+        },
+        Qt::QueuedConnection);
+}
+
 void forwardOwnerKeys(QWidget& window, const QList<QKeySequence>& keys) {
     for (const QKeySequence& key : keys) {
         new QShortcut(key, &window, &window, [&window, key] {

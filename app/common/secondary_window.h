@@ -6,6 +6,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 class QPushButton;
 class QWidget;
 
@@ -26,6 +28,12 @@ void setUpSecondaryWindow(QWidget& window, const QString& objectName, const QStr
 // each triggers the owner's enabled action that has it (the main window's
 // save, print, chart and quit, pressed in the help).
 void forwardOwnerKeys(QWidget& window, const QList<QKeySequence>& keys);
+
+// Called from the window's hide event: once it is closed (hidden, not
+// minimized), calls release from the event loop, where the window gives back
+// its window-system window and backing store (QWidget::destroy, protected);
+// the next show makes them anew.
+void releaseWhenClosed(QWidget& window, const std::function<void()>& release);
 
 // Its "סגור" button (object name "close"), which closes it; made where the
 // window's other widgets are, so that it keeps its place in the tab order.

@@ -222,6 +222,11 @@ void HelpWindow::fitToScreen() {
     setGeometry(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, area));
 }
 
+void HelpWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    releaseWhenClosed(*this, [this] { destroy(); });
+}
+
 HelpWindow* showHelp(QWidget* from, HelpPart part) {
     QWidget* owner = mainWindowOf(from);
     auto* help = owner->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly);

@@ -12,7 +12,8 @@ enum class HelpPart { Top, Chart };
 // The help: a Hebrew, right-to-left window of its own, non-modal (a dialog
 // to the window manager and to a screen reader), one for the program's main
 // window, in the program's icon, sized to fit its screen.
-// Closing it hides it; F1 opens it again at the part asked for.
+// Closing it hides it and gives back its window-system window and backing
+// store; F1 opens it again at the part asked for.
 class HelpWindow : public QDialog {
     Q_OBJECT
   public:
@@ -23,6 +24,9 @@ class HelpWindow : public QDialog {
     // The width, in pixels, of the text's widest line, the kinds' table
     // with no cell broken.
     int widestLine() const;
+
+  protected:
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void fitToScreen();

@@ -157,6 +157,46 @@ class TestConvergenceChart : public QObject {
         QVERIFY(window->isVisible());
     }
 
+    // Closed, the chart and the help give back their window-system windows
+    // (and with them their backing stores), and the chart its kept layers;
+    // opened again they come back where they were, the chart looking as it
+    // did (the help lays its text out in steps, so its scroll bar's length
+    // depends on when it is looked at).
+    void closedWindowsGiveBackTheirWindows_data() {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("chart") << "chart";
+        QTest::newRow("help") << "help";
+    }
+    void closedWindowsGiveBackTheirWindows() {
+        QFETCH(QString, which);
+        runFrom(*window, window->N21);
+        const auto open = [this, &which]() -> QWidget* {
+            QWidget* shown = which == u"chart" ? static_cast<QWidget*>(openChart())
+                                               : showHelp(window.get(), HelpPart::Top);
+            return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+        };
+        QWidget* shown = open();
+        QVERIFY(shown);
+        ConvergenceChart* chart = which == u"chart" ? chartWindow()->chart() : nullptr;
+        // The chart without its cursor, which comes with the focus.
+        const auto looks = [chart, shown] {
+            shown->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+            return chart->grab().toImage();
+        };
+        const QRect geometry = shown->geometry();
+        const QImage before = chart ? looks() : QImage();
+        shown->close();
+        QTRY_VERIFY(!shown->windowHandle());
+        QVERIFY(!shown->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!chart || !chart->backdrop().holdsLayers());
+
+        QCOMPARE(open(), shown);
+        QVERIFY(shown->windowHandle());
+        QCOMPARE(shown->geometry(), geometry);
+        if (chart)
+            QCOMPARE(looks(), before);
+    }
+
     void opensByItsShortcut() {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -533,6 +573,65 @@ class TestConvergenceChart : public QObject {
             for (int x = at.x() - 12; x <= at.x() + 12; ++x)
                 ring += focused.pixel(x, y) == ink && unfocused.pixel(x, y) != ink;
         QVERIFY2(ring > 20, qPrintable(QString::number(ring)));
+    }
+
+    // The layers kept between repaints follow everything they show: after
+    // each change the chart on the screen is the chart drawn afresh at its
+    // size, and a cursor move draws the cursor alone over the kept layers.
+    void theKeptLayersFollowWhatTheyShow_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a larger window") << "size";
+        QTest::newRow("another run") << "run";
+        QTest::newRow("another palette") << "palette";
+        QTest::newRow("another font") << "font";
+    }
+    void theKeptLayersFollowWhatTheyShow() {
+        QFETCH(QString, change);
+        ConvergenceWindow* chartWindow = activeChartOfPell();
+        QVERIFY(chartWindow);
+        ConvergenceChart* chart = chartWindow->chart();
+        const auto afresh = [chart] {
+            QImage image(chart->size(), QImage::Format_RGB32);
+            QPainter painter(&image);
+            chart->paintChart(painter, QRectF(QPointF(0, 0), chart->size()));
+            return image;
+        };
+        const auto onScreen = [chart] {
+            return chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // A cursor move: the cursor is drawn elsewhere, the layers are not
+        // drawn again.
+        QTest::keyClick(chart, Qt::Key_End);
+        const QImage atTheEnd = onScreen();
+        const int drawings = chart->backdrop().drawings();
+        QTest::keyClick(chart, Qt::Key_Home);
+        QVERIFY(onScreen() != atTheEnd);
+        QCOMPARE(chart->backdrop().drawings(), drawings);
+
+        chartWindow->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+        const QImage before = onScreen();
+        QCOMPARE(before, afresh());
+        const QSize size = chart->size();
+        if (change == u"size") {
+            chartWindow->resize(chartWindow->size() + QSize(120, 80));
+            QTRY_VERIFY(chart->size() != size);
+        } else if (change == u"run") {
+            runFrom(*window, window->N31);
+        } else if (change == u"palette") {
+            QPalette colours = chart->palette();
+            colours.setColor(QPalette::Base, QColor(255, 250, 230));
+            chart->setPalette(colours);
+        } else {
+            QFont larger = chart->font();
+            if (larger.pixelSize() > 0)
+                larger.setPixelSize(larger.pixelSize() * 3 / 2);
+            else
+                larger.setPointSizeF(larger.pointSizeF() * 1.5);
+            chart->setFont(larger);
+        }
+        const QImage after = onScreen();
+        QVERIFY(after != before);
+        QCOMPARE(after, afresh());
     }
 
     void savesPngAndSvg() {
