@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, on the X server of scripts/x-session, at a
+# scale (QT_SCALE_FACTOR):
+# - its window opens with its Hebrew title; F10 opens the first menu at the
+#   window's right edge; root 2 run from the menu fills the list;
+# - the list's context menu opens the chart, F1 the help;
+# - at 1x only: Ctrl+S saves the CSV byte for byte as morvane-table.exe --csv
+#   writes it; a save over a file in a read-only folder shows the one failure
+#   box, with the system's reason, and leaves the old file as it was.
+# Usage (from scripts/test-windows): scripts/x-session DIR -- wine_window_test.sh OUT SCALE SHOTS
+set -euo pipefail
+# shellcheck source=scripts/x-session.sh
+source "$(dirname "$0")/../../scripts/x-session.sh"
+
+out=$1
+scale=$2
+shots=$3
+program=$out/Morvane/Morvane.exe
+table_tool=$out/Morvane/morvane-table.exe
+chart_title='גרף התכנסות'
+csv_title='שמירת התוצאות כ-CSV'
+# Wine's processes end with the session: its desktop holds this X server.
+on_exit() { wineserver -k 2>/dev/null || true; }
+trap 'x_session_cleanup; on_exit' EXIT
+
+# Wine names its windows' class after the program file.
+popup_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --class morvane.exe 2>/dev/null); do
+    [ "$id" = "$window" ] && continue
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "$HEIGHT" -gt 30 ] && popup=$id && return 0
+  done
+  return 1
+}
+
+wine wineboot --init >/dev/null 2>&1
+start_window env QT_SCALE_FACTOR="$scale" wine "$program"
+echo "the window titled $window_title is shown"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+window_x=$X window_width=$WIDTH
+import -window root "$shots/window-${scale}x.png"
+
+# F10: the first menu opens under its title at the window's right edge.
+press_keys F10
+find_popup 300
+wait_until_settled 300 "$shots/menu-${scale}x.png"
+right_gap=$((window_x + window_width - X - WIDTH))
+echo "the first menu spans x $X to $((X + WIDTH)), $right_gap px from the window's right edge"
+[ "$right_gap" -lt $((window_width / 4)) ] || fail "the first menu opened away from the right edge"
+xdotool key Escape Escape
+wait_until_settled 300 "$work/closed.png"
+
+run_root2_from_menu "$shots/run-${scale}x.png"
+echo "root 2 run: $shots/run-${scale}x.png"
+
+# The chart from the list's context menu (its last item).
+xdotool mousemove $((window_x + window_width / 2)) 600
+press_keys shift+F10
+find_popup 300
+wait_until_settled 300 "$work/context.png"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12 * scale)) click 1
+poll 300 window_titled "$chart_title" || fail "no window titled $chart_title"
+chart=$found
+wait_until_settled 300 "$shots/chart-${scale}x.png"
+echo "the chart is shown: $shots/chart-${scale}x.png"
+wmctrl -i -c "$chart"
+chart_gone() { ! xwininfo -id "$chart" 2>/dev/null | grep -q IsViewable; }
+poll 300 chart_gone || fail "the chart did not close"
+
+# F1 on the main window opens the help.
+focus_window 300
+press_keys F1
+poll 300 window_titled "$help_title" || fail "F1 opened no window titled $help_title"
+help=$found
+wait_until_settled 300 "$shots/help-${scale}x.png"
+echo "the help is shown: $shots/help-${scale}x.png"
+wmctrl -i -c "$help"
+help_gone() { ! xwininfo -id "$help" 2>/dev/null | grep -q IsViewable; }
+poll 300 help_gone || fail "the help did not close"
+
+if [ "$scale" = 1 ]; then
+  saved=$MORVANE_X_SESSION/saved
+  locked=$MORVANE_X_SESSION/read-only
+  mkdir -p "$saved" "$locked"
+  wine "$table_tool" --csv root2 0 1 >"$work/expected.csv"
+  printf 'the old file\n' >"$locked/table.csv"
+  cp "$locked/table.csv" "$work/old.csv"
+  # Root writes into any folder whatever its mode: for root the folder is a
+  # read-only mount (scripts/test-windows runs this in a private namespace).
+  if [ "$(id -u)" -eq 0 ]; then
+    mount --bind "$locked" "$locked" && mount -o remount,bind,ro "$locked"
+  else
+    chmod a-w "$locked"
+  fi
+  # The list takes the keys once clicked; Ctrl+S, the full Windows name
+  # typed, Return (the dialog adds ".csv").
+  save_to() { # FOLDER
+    focus_window 300
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool mousemove $((X + WIDTH / 2)) $((Y + 300 * scale)) click 1
+    wait_until_settled 300 "$work/clicked.png"
+    xdotool key ctrl+s
+    find_titled 300 "$csv_title"
+    type_name_and_return "$(winepath -w "$1")\\table"
+  }
+  save_to "$saved"
+  written() { [ -s "$saved/table.csv" ]; }
+  poll 300 written || fail "no CSV written"
+  cmp "$saved/table.csv" "$work/expected.csv" || fail "the CSV is not morvane-table.exe --csv root2 0 1"
+  echo "the CSV is byte for byte morvane-table.exe --csv root2 0 1"
+
+  save_to "$locked"
+  find_titled 300 Morvane
+  wait_until_settled 300 "$shots/save-failure-box.png"
+  echo "the save-failure box is shown: $shots/save-failure-box.png"
+  cmp "$locked/table.csv" "$work/old.csv" || fail "the failed save changed the old file"
+  [ "$(ls -A "$locked")" = table.csv ] || fail "the failed save left files: $(ls -A "$locked")"
+  echo "the old file is as it was, nothing else in the folder"
+  xdotool key Return
+  poll 300 dialog_gone || fail "the box did not close"
+fi
+
+close_window 300
+[ "$close_status" -eq 0 ] || fail "exit status $close_status"
+echo "closed with exit status 0"
