@@ -3,10 +3,10 @@
 # scale (QT_SCALE_FACTOR):
 # - its window opens with its Hebrew title; F10 opens the first menu at the
 #   window's right edge; root 2 run from the menu fills the list;
-# - the list's context menu opens the chart, F1 the help;
+# - the list's context menu (the right button) opens the chart, F1 the help;
 # - at 1x only: Ctrl+S saves the CSV byte for byte as morvane-table.exe --csv
-#   writes it; a save over a file in a read-only folder shows the one failure
-#   box, with the system's reason, and leaves the old file as it was.
+#   writes it; a save into a read-only folder shows the one failure box, with
+#   the system's reason, and leaves the folder as it was.
 # Usage (from scripts/test-windows): scripts/x-session DIR -- wine_window_test.sh OUT SCALE SHOTS
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
@@ -54,9 +54,11 @@ wait_until_settled 300 "$work/closed.png"
 run_root2_from_menu "$shots/run-${scale}x.png"
 echo "root 2 run: $shots/run-${scale}x.png"
 
-# The chart from the list's context menu (its last item).
-xdotool mousemove $((window_x + window_width / 2)) 600
-press_keys shift+F10
+# The chart from the list's context menu (its last item), opened by the
+# right button on a row (under Wine 8, Shift+F10 opened no menu).
+xdotool mousemove $((window_x + window_width / 2)) $((300 * scale))
+wait_until_settled 300 "$work/pointed.png"
+xdotool click 3
 find_popup 300
 wait_until_settled 300 "$work/context.png"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12 * scale)) click 1
@@ -82,7 +84,8 @@ poll 300 help_gone || fail "the help did not close"
 if [ "$scale" = 1 ]; then
   saved=$MORVANE_X_SESSION/saved
   locked=$MORVANE_X_SESSION/read-only
-  mkdir -p "$saved" "$locked"
+  rm -rf "$saved" "$locked"
+  mkdir "$saved" "$locked"
   wine "$table_tool" --csv root2 0 1 >"$work/expected.csv"
   printf 'the old file\n' >"$locked/table.csv"
   cp "$locked/table.csv" "$work/old.csv"
@@ -95,28 +98,28 @@ if [ "$scale" = 1 ]; then
   fi
   # The list takes the keys once clicked; Ctrl+S, the full Windows name
   # typed, Return (the dialog adds ".csv").
-  save_to() { # FOLDER
+  save_to() { # FOLDER NAME
     focus_window 300
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + 300 * scale)) click 1
     wait_until_settled 300 "$work/clicked.png"
     xdotool key ctrl+s
     find_titled 300 "$csv_title"
-    type_name_and_return "$(winepath -w "$1")\\table"
+    type_name_and_return "$(winepath -w "$1")\\$2"
   }
-  save_to "$saved"
+  save_to "$saved" table
   written() { [ -s "$saved/table.csv" ]; }
   poll 300 written || fail "no CSV written"
   cmp "$saved/table.csv" "$work/expected.csv" || fail "the CSV is not morvane-table.exe --csv root2 0 1"
   echo "the CSV is byte for byte morvane-table.exe --csv root2 0 1"
 
-  save_to "$locked"
+  save_to "$locked" new
   find_titled 300 Morvane
   wait_until_settled 300 "$shots/save-failure-box.png"
   echo "the save-failure box is shown: $shots/save-failure-box.png"
-  cmp "$locked/table.csv" "$work/old.csv" || fail "the failed save changed the old file"
+  cmp "$locked/table.csv" "$work/old.csv" || fail "the failed save changed the file beside"
   [ "$(ls -A "$locked")" = table.csv ] || fail "the failed save left files: $(ls -A "$locked")"
-  echo "the old file is as it was, nothing else in the folder"
+  echo "nothing new in the folder, the file there as it was"
   xdotool key Return
   poll 300 dialog_gone || fail "the box did not close"
 fi
