@@ -1,9 +1,10 @@
 ; The installer of Morvane for Windows: for the current user, without
 ; administrator rights, in Hebrew or English. scripts/windows-package passes
-; VERSION, FOLDER (the folder to install), FILES and REMOVALS (the lines that
-; install its files and remove them, in a fixed order), SIZE_KB, ICON,
+; VERSION, FILES and REMOVALS (the lines that install the folder's files and
+; remove them, in a fixed order), SIZE_KB, ICON,
 ; LICENSE and OUTFILE.
-Unicode true
+; 64-bit, as the program is (and Wine without its 32-bit half runs it).
+Target amd64-unicode
 RequestExecutionLevel user
 ManifestDPIAware true
 SetCompressor /SOLID lzma
@@ -94,4 +95,6 @@ Section "Uninstall"
   StrCmp $0 1 0 +2
   RMDir "${PROGRAMS_FOLDER}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The list of uninstallers, when this one was its only entry.
+  DeleteRegKey /ifempty HKCU "Software\Microsoft\Windows\CurrentVersion\Uninstall"
 SectionEnd

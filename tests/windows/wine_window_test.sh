@@ -35,7 +35,8 @@ popup_open() {
 }
 
 wine wineboot --init >/dev/null 2>&1
-start_window env QT_SCALE_FACTOR="$scale" wine "$program"
+# Wine passes no QT_ variable on to its programs but as WINEQT_.
+start_window env WINEQT_SCALE_FACTOR="$scale" wine "$program"
 echo "the window titled $window_title is shown"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 window_x=$X window_width=$WIDTH
