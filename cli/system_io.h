@@ -21,8 +21,9 @@ std::vector<std::string> commandArguments(int argc, char* argv[]);
 // when the write fails.
 bool writeStandardOutput(std::string_view text);
 
-// Flushes and closes standard output, so that a failure of the last write is
-// seen too. False with errno set when that fails.
+// Flushes and closes standard output where its writes are buffered (not on
+// Windows), so that a failure of the last write is seen too. False with
+// errno set when that fails.
 bool closeStandardOutput();
 
 // Writes the text to standard error as writeStandardOutput writes to

@@ -3,70 +3,84 @@
 
 #include <windows.h>
 
-#include <fcntl.h>
-#include <io.h>
 #include <shellapi.h>
 
 #include <cerrno>
-#include <cstdio>
 
 namespace morvane::tool {
 
 namespace {
 
+// The size goes beside each text, which need not end with a NUL.
 std::string toUtf8(std::wstring_view text) {
-    const auto length = static_cast<int>(text.size());
-    std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), length,
+    std::string out(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(),
+                                                                 static_cast<int>(text.size()),
                                                                  nullptr, 0, nullptr, nullptr)),
                     '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), length, out.data(), static_cast<int>(out.size()),
-                        nullptr, nullptr);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                        static_cast<int>(out.size()), nullptr, nullptr);
     return out;
 }
 
 std::wstring toUtf16(std::string_view text) {
-    const auto length = static_cast<int>(text.size());
-    std::wstring out(
-        static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0)),
-        L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, out.data(), static_cast<int>(out.size()));
+    std::wstring out(static_cast<std::size_t>(MultiByteToWideChar(
+                         CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0)),
+                     L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                        static_cast<int>(out.size()));
     return out;
 }
 
-// The console behind a standard stream, or nothing when the stream goes to a
-// file or a pipe.
-HANDLE consoleOf(DWORD stream) {
+// The errno of a failed write, so that the tool says what Linux says (the C
+// runtime calls a pipe whose reader has gone an invalid argument). Windows
+// answers such a pipe with ERROR_NO_DATA, Wine with ERROR_PIPE_NOT_CONNECTED.
+int errnoOf(DWORD error) {
+    switch (error) {
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+    case ERROR_BROKEN_PIPE:
+        return EPIPE;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return ENOSPC;
+    case ERROR_INVALID_HANDLE:
+    case ERROR_ACCESS_DENIED:
+        return EBADF;
+    default:
+        return EIO;
+    }
+}
+
+// Standard output and error are written with the system's calls, past the
+// C runtime and its newline translation: a console gets the text's
+// characters, a file or a pipe its bytes.
+bool writeTo(DWORD stream, std::string_view text) {
     const HANDLE handle = GetStdHandle(stream);
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE) {
+        errno = EBADF;
+        return false;
+    }
     DWORD mode = 0;
-    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
-}
-
-// A stream that is no console is written in binary mode: "\n" stays "\n".
-std::FILE* binary(std::FILE* stream) {
-    static const bool once = [] {
-        _setmode(_fileno(stdout), _O_BINARY);
-        _setmode(_fileno(stderr), _O_BINARY);
-        return true;
-    }();
-    (void)once;
-    return stream;
-}
-
-bool writeTo(DWORD stream, std::FILE* file, std::string_view text) {
-    if (const HANDLE console = consoleOf(stream)) {
-        // What is still buffered goes first, in order.
-        if (std::fflush(file) != 0)
-            return false;
+    if (GetConsoleMode(handle, &mode)) {
         const std::wstring wide = toUtf16(text);
         DWORD written = 0;
-        if (WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written,
+        if (WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written,
                           nullptr) &&
             written == wide.size())
             return true;
-        errno = EIO;
+        errno = errnoOf(GetLastError());
         return false;
     }
-    return std::fwrite(text.data(), 1, text.size(), binary(file)) == text.size();
+    while (!text.empty()) {
+        DWORD written = 0;
+        if (!WriteFile(handle, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) ||
+            written == 0) {
+            errno = errnoOf(GetLastError());
+            return false;
+        }
+        text.remove_prefix(written);
+    }
+    return true;
 }
 
 } // namespace
@@ -77,20 +91,21 @@ std::vector<std::string> commandArguments(int, char*[]) {
     std::vector<std::string> arguments;
     for (int i = 1; wide != nullptr && i < count; ++i)
         arguments.push_back(toUtf8(wide[i]));
-    LocalFree(wide);
+    LocalFree(static_cast<HLOCAL>(wide));
     return arguments;
 }
 
 bool writeStandardOutput(std::string_view text) {
-    return writeTo(STD_OUTPUT_HANDLE, stdout, text);
+    return writeTo(STD_OUTPUT_HANDLE, text);
 }
 
+// Every write went to the system unbuffered: nothing is left to fail.
 bool closeStandardOutput() {
-    return std::fflush(stdout) == 0 && std::fclose(stdout) == 0;
+    return true;
 }
 
 void writeStandardError(std::string_view text) {
-    writeTo(STD_ERROR_HANDLE, stderr, text);
+    writeTo(STD_ERROR_HANDLE, text);
 }
 
 } // namespace morvane::tool

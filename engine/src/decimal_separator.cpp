@@ -14,7 +14,7 @@ namespace {
 // The engine's own table rather than the C library's character classes,
 // which differ between systems (and between releases of one).
 bool inSeparatorTable(char32_t c) {
-    const auto after = std::upper_bound(
+    const auto* const after = std::upper_bound(
         separatorCharacterRanges.begin(), separatorCharacterRanges.end(), c,
         [](char32_t value, const CodePointRange& range) { return value < range.first; });
     return after != separatorCharacterRanges.begin() && c <= std::prev(after)->last;
