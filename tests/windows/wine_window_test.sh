@@ -5,8 +5,9 @@
 #   window's right edge; root 2 run from the menu fills the list;
 # - the list's context menu (the right button) opens the chart, F1 the help;
 # - at 1x only: Ctrl+S saves the CSV byte for byte as morvane-table.exe --csv
-#   writes it; a save into a read-only folder shows the one failure box, with
-#   the system's reason, and leaves the folder as it was.
+#   writes it; a save into a read-only folder, and one over a file another
+#   program holds open (a sharing violation), show the one failure box with
+#   the system's reason and leave the folder as it was.
 # Usage (from scripts/test-windows): scripts/x-session DIR -- wine_window_test.sh OUT SCALE SHOTS
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
@@ -123,6 +124,37 @@ if [ "$scale" = 1 ]; then
   echo "nothing new in the folder, the file there as it was"
   xdotool key Return
   poll 300 dialog_gone || fail "the box did not close"
+
+  # A file another program holds open without sharing its writing or
+  # renaming: the save, confirmed over it, fails with the system's reason
+  # and leaves it as it was.
+  held=$MORVANE_X_SESSION/held
+  rm -rf "$held"
+  mkdir "$held"
+  cp "$work/old.csv" "$held/table.csv"
+  x86_64-w64-mingw32-gcc-posix -municode -o "$work/hold_file.exe" "$(dirname "$0")/hold_file.c"
+  mkfifo "$work/hold-input"
+  wine "$work/hold_file.exe" "$(winepath -w "$held/table.csv")" <"$work/hold-input" >"$work/hold-output" &
+  hold_pid=$!
+  exec 7>"$work/hold-input"
+  file_held() { grep -q '^held' "$work/hold-output"; }
+  poll 300 file_held || fail "hold_file.exe did not open the file"
+  save_to "$held" table
+  # Qt's question whether to replace the file: Tab from its default (No)
+  # to Yes, Return.
+  poll 300 titled || fail "no question whether to replace the file"
+  wait_until_settled 300 "$shots/replace-question.png"
+  xdotool key Tab Return
+  find_titled 300 Morvane
+  wait_until_settled 300 "$shots/sharing-violation-box.png"
+  echo "the save-failure box is shown: $shots/sharing-violation-box.png"
+  cmp "$held/table.csv" "$work/old.csv" || fail "the failed save changed the file held open"
+  [ "$(ls -A "$held")" = table.csv ] || fail "the failed save left files: $(ls -A "$held")"
+  echo "the file held open is as it was, nothing else in its folder"
+  xdotool key Return
+  poll 300 dialog_gone || fail "the box did not close"
+  exec 7>&-
+  wait "$hold_pid" || fail "hold_file.exe failed"
 fi
 
 close_window 300
