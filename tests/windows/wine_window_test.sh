@@ -7,15 +7,16 @@
 # - at 1x only: Ctrl+S saves the CSV byte for byte as morvane-table.exe --csv
 #   writes it; a save into a read-only folder, and one over a file another
 #   program holds open (a sharing violation), show the one failure box with
-#   the system's reason and leave the folder as it was.
+#   the system's reason and leave the folder as it was; the print module
+#   never loads its libraries from the current folder or PATH.
 # Usage (from scripts/test-windows): scripts/x-session DIR -- wine_window_test.sh OUT SCALE SHOTS
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
 
-out=$1
+out=$(realpath "$1")
 scale=$2
-shots=$3
+shots=$(realpath "$3")
 program=$out/Morvane/Morvane.exe
 table_tool=$out/Morvane/morvane-table.exe
 chart_title='גרף התכנסות'
@@ -160,3 +161,29 @@ fi
 close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
 echo "closed with exit status 0"
+
+if [ "$scale" = 1 ]; then
+  # The modules' libraries come from the program's folder or System32 only:
+  # from a copy of the folder without QtPrintSupport, started in a folder
+  # that has it and with it on PATH, Ctrl+P cannot load the print module and
+  # says so in the failure box; no print dialog opens.
+  copy=$MORVANE_X_SESSION/without-print-support
+  planted=$MORVANE_X_SESSION/current-folder
+  rm -rf "$copy" "$planted"
+  cp -r "$out/Morvane" "$copy"
+  mkdir "$planted"
+  mv "$copy/Qt6PrintSupport.dll" "$planted/"
+  cd "$planted"
+  start_window env WINEPATH="$(winepath -w "$planted")" wine "$copy/Morvane.exe"
+  run_root2_from_menu "$work/run-copy.png"
+  xdotool key Tab ctrl+p
+  print_or_box() { window_titled Morvane || window_titled 'הדפסה'; }
+  poll 300 print_or_box || fail "Ctrl+P opened neither the print dialog nor the failure box"
+  [ "$(xdotool getwindowname "$found")" = Morvane ] ||
+    fail "the print module loaded QtPrintSupport from the current folder or PATH"
+  wait_until_settled 300 "$shots/print-module-box.png"
+  echo "no QtPrintSupport but the program's own: the failure box, $shots/print-module-box.png"
+  xdotool key Return
+  close_window 300
+  cd - >/dev/null
+fi
