@@ -177,10 +177,18 @@ if [ "$scale" = 1 ]; then
   start_window env WINEPATH="$(winepath -w "$planted")" wine "$copy/Morvane.exe"
   run_root2_from_menu "$work/run-copy.png"
   xdotool key Tab ctrl+p
-  print_or_box() { window_titled Morvane || window_titled 'הדפסה'; }
-  poll 300 print_or_box || fail "Ctrl+P opened neither the print dialog nor the failure box"
-  [ "$(xdotool getwindowname "$found")" = Morvane ] ||
-    fail "the print module loaded QtPrintSupport from the current folder or PATH"
+  # Whatever window opens: the box, or the system's print dialog.
+  other_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+      [ "$id" != "$window" ] && found=$id && return 0
+    done
+    return 1
+  }
+  poll 300 other_window || fail "Ctrl+P opened no window"
+  opened_name=$(xdotool getwindowname "$found" 2>/dev/null || true)
+  [ "$opened_name" = Morvane ] ||
+    fail "Ctrl+P opened \"$opened_name\": the print module loaded QtPrintSupport from the current folder or PATH"
   wait_until_settled 300 "$shots/print-module-box.png"
   echo "no QtPrintSupport but the program's own: the failure box, $shots/print-module-box.png"
   xdotool key Return
