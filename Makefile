@@ -50,9 +50,9 @@ install: build
 deb: bootstrap-test
 	@scripts/build-deb build-deb
 
-# The Debian release and architecture of deb-clean-room and test-release:
-# this machine's by default; RELEASE=bookworm, trixie or sid, ARCH=amd64 or
-# i386.
+# The release and architecture of deb-clean-room and test-release: this
+# machine's by default; RELEASE=bookworm, trixie, sid or Ubuntu's noble,
+# ARCH=amd64 or i386.
 RELEASE ?= $(shell sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 ARCH ?= $(shell dpkg --print-architecture)
 
@@ -77,12 +77,13 @@ windows:
 test-windows: bootstrap-test
 	@scripts/test-windows build-windows
 
-format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# With the one clang-format version of scripts/tool-version, as make lint.
+format: bootstrap-test
+	@git ls-files '*.cpp' '*.h' | xargs clang-format-$$(scripts/tool-version clang-format) -i
 
-# clang-format --dry-run -Werror on the C++ sources, clang-tidy on engine/,
-# cli/, app/ and tests/ with the compile commands of $(BUILD), shellcheck on
-# the scripts.
+# clang-format --dry-run -Werror (that version) on the C++ sources,
+# clang-tidy on engine/, cli/, app/ and tests/ with the compile commands of
+# $(BUILD), shellcheck on the scripts.
 lint: bootstrap-test
 	@scripts/lint $(BUILD)
 

@@ -8,6 +8,8 @@
 #include "morvane/number_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
+#include "morvane/utf8.h"
+#include "window/run_commands.h"
 #include "window/unit1.h"
 
 #include <QAction>
@@ -105,9 +107,10 @@ constexpr QStringView rejectedCharacters = u"abzAZ"      // Latin letters
                                            u"-+ .,$xé€"; // signs, separators, others
 constexpr std::array rejectedControlKeys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
 // Ctrl+letter arrives as a control character; V, C, X and Z are the edit
-// shortcuts that must do nothing in the start fields.
+// shortcuts that must do nothing in the start fields. (Ctrl+H is the
+// backspace character, which erases.)
 constexpr std::array controlLetters = {Qt::Key_V, Qt::Key_C, Qt::Key_X, Qt::Key_Z,
-                                       Qt::Key_A, Qt::Key_Y, Qt::Key_H, Qt::Key_M};
+                                       Qt::Key_A, Qt::Key_Y, Qt::Key_B, Qt::Key_M};
 constexpr std::array editingKeys = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                     Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
 constexpr std::array locales = {"en_US", "de_DE", "he_IL", "fr_FR", "ar_EG"};
@@ -120,7 +123,7 @@ class Monkey {
     QString act() {
         const int roll = pick(100);
         if (roll < 24)
-            return run(morvane::allSequenceKinds[pick(6)]);
+            return run(morvane::allSequenceKinds[pick(int(morvane::allSequenceKinds.size()))]);
         if (roll < 29)
             return clear();
         if (roll < 67)
@@ -169,15 +172,15 @@ class Monkey {
     QLineEdit* anyField() { return pick(2) ? window_.Edit1 : window_.Edit2; }
 
     QString run(morvane::TSequenceKind kind) {
-        QAction* const items[] = {window_.N4,  window_.N21, window_.N31,
-                                  window_.N41, window_.N51, window_.N61};
         const char32_t separator = window_.decimalSeparator();
         if (auto error = morvane::RunSequence(kind, utf8(window_.Edit1->text()),
                                               utf8(window_.Edit2->text()), expected_, separator)) {
             ++expectedReports_;
-            expectedReport_ = QString::fromStdString(morvane::errorReportText(error->message));
+            // Its control characters shown, as the window reports them.
+            expectedReport_ = QString::fromStdString(
+                morvane::visibleControls(morvane::errorReportText(error->message)));
         }
-        items[kind]->trigger();
+        (window_.*runCommand(kind).item)->trigger();
         return QStringLiteral("run %1").arg(QString::fromUtf8(morvane::kindName(kind).data()));
     }
 

@@ -10,6 +10,7 @@
 #include "help/help_window.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
+#include "worked_rows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -30,9 +31,28 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 
 using morvane::SeriesEnd;
+
+// The legend lists each kind once, in the menu's order, and the series are
+// told apart by their colours and, without colour, by their lines: no two
+// kinds share either. Checked as the test is built, so a kind added with a
+// copied row fails here.
+static_assert(
+    [] {
+        for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
+            if (std::count(kindsInMenuOrder.begin(), kindsInMenuOrder.end(), kind) != 1)
+                return false;
+        for (std::size_t i = 0; i < kindPresentations.size(); ++i)
+            for (std::size_t j = i + 1; j < kindPresentations.size(); ++j)
+                if (kindPresentations[i].colour == kindPresentations[j].colour ||
+                    kindPresentations[i].line == kindPresentations[j].line)
+                    return false;
+        return true;
+    }(),
+    "each kind once in the menu's order, with a colour and a line of its own");
 
 class TestConvergenceChart : public QObject {
     Q_OBJECT
@@ -159,10 +179,9 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(data().value().first, QStringLiteral("0"));
         QCOMPARE(data().value().second, QStringLiteral("1"));
         QCOMPARE(data().value().decimalSeparator, window->decimalSeparator());
-        QCOMPARE(data().value().series.size(), std::size_t(6));
-        const std::size_t rows[] = {91, 49, 43, 62, 91, 29};
+        QCOMPARE(data().value().series.size(), morvane::allSequenceKinds.size());
         for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
-            QCOMPARE(data().value().series[kind].points.size(), rows[kind]);
+            QCOMPARE(int(data().value().series[kind].points.size()), workedRowCount(kind));
         QCOMPARE(int(data().value().series[morvane::skRoot2].points.size()),
                  window->FLV->topLevelItemCount());
 
@@ -288,6 +307,11 @@ class TestConvergenceChart : public QObject {
                                                   << "N31" << 0;
         QTest::newRow("the legend's last series") << "DDDDDDD"
                                                   << "N4" << 1;
+        // In a series below the first, Page Up and Home stop at its own start.
+        QTest::newRow("a page back near a second series' start") << "DRRP"
+                                                                 << "N31" << 1;
+        QTest::newRow("home in a second series") << "DNH"
+                                                 << "N31" << 1;
     }
     void keysMoveTheCursor() {
         QFETCH(QString, keys);
@@ -336,7 +360,8 @@ class TestConvergenceChart : public QObject {
         // where it is drawn.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(accessible);
-        QCOMPARE(accessible->childCount(), int(chart->marks().size()));
+        // The marks, then the whole description.
+        QCOMPARE(accessible->childCount(), int(chart->marks().size()) + 1);
         QAccessibleInterface* focused = accessible->focusChild();
         QVERIFY(focused);
         QCOMPARE(accessible->indexOfChild(focused), at);
@@ -345,7 +370,19 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!accessible->child(at == 0 ? 1 : 0)->state().focused);
         if (const std::optional<QPointF> drawn = chart->markPosition(at, chart->size())) {
             const QPoint centre = chart->mapToGlobal(drawn->toPoint());
-            QVERIFY2(focused->rect().contains(centre), qPrintable(QString::number(at)));
+            // Centred on the mark, and about as large (a pointer takes a
+            // 12-pixel square for it).
+            const QRect box = focused->rect();
+            QVERIFY2(box.contains(centre) && (box.center() - centre).manhattanLength() <= 2 &&
+                         box.width() <= 24 && box.height() <= 24,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 for %6,%7")
+                                    .arg(at)
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
             QCOMPARE(accessible->childAt(centre.x(), centre.y()), focused);
         }
         // Away from the chart the mark keeps its name but not the focus.
@@ -354,8 +391,10 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!accessible->focusChild());
     }
 
-    // The chart is named by its window and described by what it shows: the
-    // header, the axes, each kind's line and end, the keys.
+    // The chart is named by its window and described in a line: the list's
+    // run, the cursor and the keys that matter first. Enter sends a screen
+    // reader to what it shows in full: the header, the axes, each kind's
+    // line and end, the keys; any other key back to the cursor.
     void aScreenReaderReadsTheHeaderAndLegend() {
         ConvergenceWindow* chartWindow = openChart();
         QVERIFY(chartWindow);
@@ -370,8 +409,28 @@ class TestConvergenceChart : public QObject {
             accessible->text(QAccessible::Description).startsWith(QStringLiteral("הרשימה ריקה")));
 
         runFrom(*window, window->N4, QStringLiteral("7"));
+        ConvergenceChart* chart = chartWindow->chart();
+        const QString announced = accessible->text(QAccessible::Description);
+        QCOMPARE(
+            announced,
+            QStringLiteral("ברשימה: פי (פיבונאצי), מ־%1 ו־%2. הסמן: %3. החצים "
+                           "מזיזים את הסמן, Enter מקריא את כל הגרף.")
+                .arg(isolated(QStringLiteral("7")), isolated(QStringLiteral("1")),
+                     chart->markText(chart->cursorMark()).section(QStringLiteral(", "), 0, 1)));
+        chart->setFocus();
+        QTRY_VERIFY(chart->hasFocus());
+        const int cursor = chart->cursorMark();
+        QCOMPARE(accessible->focusChild(), accessible->child(cursor));
+        QTest::keyClick(chart, Qt::Key_Return);
+        QAccessibleInterface* whole = accessible->child(int(chart->marks().size()));
+        QVERIFY(whole);
+        QCOMPARE(accessible->focusChild(), whole);
+        QVERIFY(whole->state().focused);
+        QVERIFY(!accessible->child(cursor)->state().focused);
+        QCOMPARE(chart->cursorMark(), cursor);
+        QCOMPARE(accessible->indexOfChild(whole), int(chart->marks().size()));
         const char32_t separator = window->decimalSeparator();
-        const QStringList lines = accessible->text(QAccessible::Description).split(u'\n');
+        const QStringList lines = whole->text(QAccessible::Name).split(u'\n');
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   "
                                           "ברשימה: פי (פיבונאצי)")
@@ -395,6 +454,61 @@ class TestConvergenceChart : public QObject {
         }
         QCOMPARE(styles.size(), 6);
         QVERIFY2(lines[9].contains(QStringLiteral("Home")), qPrintable(lines[9]));
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(accessible->focusChild(), accessible->child(cursor + 1));
+        QVERIFY(!whole->state().focused);
+    }
+
+    // The cursor's tip stands in the plot's corner away from its mark: what
+    // the focus adds to the picture, past the frame and the mark's ring, lies
+    // on the other side of the plot's middle from the mark, and never on it.
+    void theCursorsTipStandsAwayFromItsMark_data() {
+        QTest::addColumn<QString>("keys"); // Down, End, Next page
+        QTest::newRow("the first point") << "";
+        QTest::newRow("the end") << "E";
+        QTest::newRow("the middle of the series") << "NNN";
+        QTest::newRow("a second series' end") << "DE";
+    }
+    void theCursorsTipStandsAwayFromItsMark() {
+        QFETCH(QString, keys);
+        ConvergenceWindow* chartWindow = activeChartOfPell();
+        QVERIFY(chartWindow);
+        ConvergenceChart* chart = chartWindow->chart();
+        QVERIFY(chart->hasFocus());
+        for (QChar key : keys)
+            QTest::keyClick(chart, key == u'D'   ? Qt::Key_Down
+                                   : key == u'N' ? Qt::Key_PageDown
+                                                 : Qt::Key_End);
+        const std::optional<QPointF> drawn =
+            chart->markPosition(chart->cursorMark(), chart->size());
+        if (!drawn)
+            QFAIL("the cursor's mark is not drawn");
+        const QImage focused = chart->grab().toImage();
+        chartWindow->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+        const QImage plain = chart->grab().toImage();
+        QCOMPARE(focused.size(), plain.size());
+        const qreal ratio = focused.devicePixelRatio();
+        const QPointF mark = *drawn * ratio;
+        QRect added;
+        for (int y = int(4 * ratio); y < focused.height() - int(4 * ratio); ++y)
+            for (int x = int(4 * ratio); x < focused.width() - int(4 * ratio); ++x)
+                if (focused.pixel(x, y) != plain.pixel(x, y) &&
+                    QLineF(mark, QPointF(x, y)).length() > 13 * ratio)
+                    added |= QRect(x, y, 1, 1);
+        QVERIFY(!added.isEmpty());
+        const qreal middle = chart->plotAt(chart->size()).center().x() * ratio;
+        QVERIFY2(
+            (mark.x() > middle ? added.right() < middle : added.left() > middle) &&
+                !added.adjusted(-int(9 * ratio), -int(9 * ratio), int(9 * ratio), int(9 * ratio))
+                     .contains(mark.toPoint()),
+            qPrintable(QStringLiteral("box %1,%2 to %3,%4, mark at %5,%6, middle %7")
+                           .arg(added.left())
+                           .arg(added.top())
+                           .arg(added.right())
+                           .arg(added.bottom())
+                           .arg(mark.x())
+                           .arg(mark.y())
+                           .arg(middle)));
     }
 
     // The cursor and the focus frame are drawn on the screen only: the image
@@ -502,7 +616,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(room > 0);
         for (const ChartText& line : legend.header())
             QVERIFY2(line.naturalWidth() <= room, qPrintable(QString::number(line.naturalWidth())));
-        QCOMPARE(legend.entries().size(), std::size_t(6));
+        QCOMPARE(legend.entries().size(), kindsInMenuOrder.size());
         for (std::size_t i = 0; i < legend.entries().size(); ++i) {
             const ChartLegend::Entry& entry = legend.entries()[i];
             QCOMPARE(entry.caption, kindCaption(kindsInMenuOrder[i]));

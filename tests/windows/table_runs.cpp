@@ -80,8 +80,10 @@ bool runCase(const std::wstring& tool, const std::vector<std::string>& args, Scr
     std::wstring line = L"\"" + tool + L"\"";
     for (const std::string& arg : args)
         appendQuoted(line, toUtf16(morvane::validUtf8(arg)));
-    if (!empty(scratch.out) || !empty(scratch.err))
+    if (!empty(scratch.out) || !empty(scratch.err)) {
+        std::cerr << "table_runs: cannot empty the scratch files\n";
         return false;
+    }
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
@@ -117,7 +119,8 @@ int main() {
         folder + L"table_runs." + std::to_wstring(GetCurrentProcessId());
     const Scratch scratch{scratchFile(scratchName + L".out"), scratchFile(scratchName + L".err")};
     if (scratch.out == INVALID_HANDLE_VALUE || scratch.err == INVALID_HANDLE_VALUE) {
-        std::cerr << "table_runs: cannot make scratch files (error " << GetLastError() << ")\n";
+        const DWORD error = GetLastError(); // before the stream's own calls
+        std::cerr << "table_runs: cannot make scratch files (error " << error << ")\n";
         return 2;
     }
     const auto cases = readTableCases();
@@ -127,8 +130,8 @@ int main() {
     }
     for (const std::vector<std::string>& args : *cases)
         if (!runCase(tool, args, scratch)) {
-            std::cerr << "table_runs: cannot run morvane-table.exe (error " << GetLastError()
-                      << ")\n";
+            const DWORD error = GetLastError();
+            std::cerr << "table_runs: cannot run morvane-table.exe (error " << error << ")\n";
             return 2;
         }
     return 0;

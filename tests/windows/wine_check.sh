@@ -46,7 +46,9 @@ command -v "$cxx" >/dev/null || missing "$cxx not found (scripts/bootstrap insta
 for tool in wine wineboot wineserver; do
     command -v "$tool" >/dev/null || missing "$tool not found (scripts/bootstrap installs wine and wine64)"
 done
-command -v script >/dev/null || missing "script not found (util-linux)"
+for tool in script setarch; do
+    command -v "$tool" >/dev/null || missing "$tool not found (util-linux)"
+done
 [ -f /usr/src/googletest/CMakeLists.txt ] || missing "no GoogleTest sources in /usr/src/googletest (package googletest)"
 
 # One build folder for all steps, built once at a time; Ninja rebuilds only
@@ -70,21 +72,39 @@ mkdir -p "$windows_dir"
 bin=$build/bin
 
 # Wine, headless and quiet, with the MinGW runtime DLLs where the compiler
-# keeps them, and no offer to install Mono or Gecko into a new prefix.
-export WINEPREFIX=$windows_dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+# keeps them, no offer to install Mono or Gecko into a new prefix and no
+# menu entries written for its programs.
+export WINEPREFIX=$windows_dir/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 WINEPATH="$(dirname "$("$cxx" -print-file-name=libstdc++-6.dll)");$(dirname "$("$cxx" -print-file-name=libwinpthread-1.dll)")"
 export WINEPATH
 unset DISPLAY WAYLAND_DISPLAY
 # Wine's regional format follows the Unix locale it starts in.
 export LC_ALL=C.UTF-8
+# Wine's programs run with the address layout not randomized. Debian's Wine
+# has no preloader, which would keep the loader's heap out of the low 2 GiB
+# that a Windows program's layout needs: randomized, the heap starts
+# anywhere in the GiB above the loader (0x7d000000), and about once in a few
+# thousand starts it covers the shared user data page at 0x7ffe0000. Wine
+# then cannot start the program ("failed to map the shared user data:
+# c0000018", CreateProcess's ERROR_INTERNAL_ERROR). Unrandomized, the heap
+# follows the loader; the setting passes to the programs they start.
+wine=(setarch "$(uname -m)" --addr-no-randomize wine)
 (
     flock 9
     if [ ! -f "$WINEPREFIX/.made" ]; then
         rm -rf "$WINEPREFIX"
-        wineboot --init >/dev/null 2>&1
+        setarch "$(uname -m)" --addr-no-randomize wineboot --init >/dev/null 2>&1
         wineserver --wait # the registry is on disk
         touch "$WINEPREFIX/.made"
     fi
+    # The prefix's server and the session's own programs (services.exe and
+    # the like, which the first program starts), started here with no
+    # standard streams: started by a step's command, they keep its output
+    # open, and ctest waits for the step until they end, 10 s after the
+    # last program of any step. (The server's start is an error when one is
+    # running already.)
+    wineserver --persistent=10 </dev/null >/dev/null 2>&1 || true
+    "${wine[@]}" cmd /c exit </dev/null >/dev/null 2>&1
 ) 9>"$windows_dir/.prefix.lock"
 # The separators step changes the user's regional settings: it runs alone.
 exec 8>"$windows_dir/.settings.lock"
@@ -103,13 +123,13 @@ compare() {
 
 case $step in
 engine-tests)
-    wine "$bin/engine_tests.exe"
+    "${wine[@]}" "$bin/engine_tests.exe"
     ;;
 ratio-texts)
     work=$windows_dir/ratio-texts
     mkdir -p "$work"
     "$native_ratio_texts" "$quotients" "$seed" >"$work/linux"
-    wine "$bin/ratio_texts.exe" "$quotients" "$seed" >"$work/windows"
+    "${wine[@]}" "$bin/ratio_texts.exe" "$quotients" "$seed" >"$work/windows"
     compare "$quotients ratio texts (seed $seed)" "$work/linux" "$work/windows"
     ;;
 table-output)
@@ -123,7 +143,7 @@ table-output)
     for ((b = 0; b < batches; b++)); do
         "$native_table_batch" <"$work/cases.$b" >"$work/linux.$b" &
         pids+=($!)
-        wine "$bin/table_runs.exe" <"$work/cases.$b" >"$work/windows.$b" &
+        "${wine[@]}" "$bin/table_runs.exe" <"$work/cases.$b" >"$work/windows.$b" &
         pids+=($!)
     done
     status=0
@@ -140,13 +160,13 @@ separators)
     work=$windows_dir/separators
     mkdir -p "$work"
     "$native_separator_answers" >"$work/linux"
-    wine "$bin/separator_answers.exe" >"$work/windows"
+    "${wine[@]}" "$bin/separator_answers.exe" >"$work/windows"
     status=0
     compare "the separator rules over every code point" "$work/linux" "$work/windows" || status=1
 
     international='HKCU\Control Panel\International'
     set_symbol() {
-        wine reg add "$international" /v sDecimal /d "$1" /f >/dev/null
+        "${wine[@]}" reg add "$international" /v sDecimal /d "$1" /f >/dev/null
     }
     # Whatever happens, the prefix keeps the plain format for the other steps.
     trap 'set_symbol . || true' EXIT
@@ -156,7 +176,7 @@ separators)
         local name=$1 separator=$2
         shift 2
         "$native_table" --decimal-separator="$separator" --csv phi 0 1 >"$work/expected"
-        env "$@" wine "$bin/morvane-table.exe" --csv phi 0 1 >"$work/actual" || true
+        env "$@" "${wine[@]}" "$bin/morvane-table.exe" --csv phi 0 1 >"$work/actual" || true
         compare "$name" "$work/expected" "$work/actual" || status=1
     }
     # The user's own symbol, under the one-character rule: where the native
@@ -190,7 +210,7 @@ console)
         read -ra words <<<"$args"
         expected_status=0
         "$native_table" "${words[@]}" >"$work/expected" 2>&1 || expected_status=$?
-        printf -v command '%q ' wine "$bin/morvane-table.exe" "${words[@]}"
+        printf -v command '%q ' "${wine[@]}" "$bin/morvane-table.exe" "${words[@]}"
         actual_status=0
         script -qec "$command" /dev/null </dev/null >"$work/terminal" || actual_status=$?
         sed 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$work/terminal" | tr -d ' \t\r\n' >"$work/actual"
@@ -233,7 +253,7 @@ write-errors)
         for args in "phi 0 1" "--csv root6 0 1" "--help" "phi 1 0"; do
             read -ra words <<<"$args"
             ends "$native_table" "${words[@]}" >"$work/expected"
-            ends wine "$bin/morvane-table.exe" "${words[@]}" >"$work/actual"
+            ends "${wine[@]}" "$bin/morvane-table.exe" "${words[@]}" >"$work/actual"
             compare "standard output $where: $args" "$work/expected" "$work/actual" || status=1
         done
     done
