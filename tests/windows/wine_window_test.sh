@@ -20,7 +20,7 @@ shots=$(realpath "$3")
 program=$out/Morvane/Morvane.exe
 table_tool=$out/Morvane/morvane-table.exe
 chart_title='גרף התכנסות'
-csv_title='שמירת התוצאות כ-CSV'
+csv_title='שמירת התוצאות כ־CSV'
 # Wine's processes end with the session: its desktop holds this X server.
 on_exit() { wineserver -k 2>/dev/null || true; }
 trap 'x_session_cleanup; on_exit' EXIT
@@ -57,14 +57,16 @@ wait_until_settled 300 "$work/closed.png"
 run_root2_from_menu "$shots/run-${scale}x.png"
 echo "root 2 run: $shots/run-${scale}x.png"
 
-# The chart from the list's context menu (its last item), opened by the
+# The chart from the list's context menu, opened by the
 # right button on a row (under Wine 8, Shift+F10 opened no menu).
 xdotool mousemove $((window_x + window_width / 2)) $((300 * scale))
 wait_until_settled 300 "$work/pointed.png"
 xdotool click 3
 find_popup 300
 wait_until_settled 300 "$work/context.png"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12 * scale)) click 1
+# Up twice from its last item, the help, past the line above it to the
+# chart, which Return takes.
+press_keys Up Up Return
 poll 300 window_titled "$chart_title" || fail "no window titled $chart_title"
 chart=$found
 wait_until_settled 300 "$shots/chart-${scale}x.png"
