@@ -15,7 +15,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DMORVANE_WERROR=ON
 endif
 
-.PHONY: all bootstrap bootstrap-test configure build test test-stress run install deb deb-clean-room test-release clean format lint
+.PHONY: all bootstrap bootstrap-test configure build test test-stress run install deb deb-clean-room test-release windows test-windows clean format lint
 
 all: build
 
@@ -67,6 +67,16 @@ deb-clean-room:
 test-release:
 	@scripts/test-release $(RELEASE) build-release/$(RELEASE).log
 
+# Windows x64: the folder that runs as it is, the portable zip and the
+# installer in build-windows/, cross-built in a Debian 13 chroot against a Qt
+# for Windows that the first run builds and keeps in /var/cache/morvane
+# (MORVANE_CACHE). Run as root. test-windows runs them under Wine on Xvfb.
+windows:
+	@JOBS=$(JOBS) scripts/windows-build build-windows
+
+test-windows: bootstrap-test
+	@scripts/test-windows build-windows
+
 # With the one clang-format version of scripts/tool-version, as make lint.
 format: bootstrap-test
 	@git ls-files '*.cpp' '*.h' | xargs clang-format-$$(scripts/tool-version clang-format) -i
@@ -78,4 +88,4 @@ lint: bootstrap-test
 	@scripts/lint $(BUILD)
 
 clean:
-	@rm -rf build build-asan build-deb build-deb-clean-room build-release
+	@rm -rf build build-asan build-deb build-deb-clean-room build-release build-windows

@@ -23,8 +23,12 @@ class SummaryKey : public QObject {
         chart->installEventFilter(this);
     }
 
+    // Not findChild: from Qt 6.8 on it asks for a class with Q_OBJECT.
     static SummaryKey* of(const ConvergenceChart* chart) {
-        return chart->findChild<SummaryKey*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QObject* child : chart->children())
+            if (auto* key = dynamic_cast<SummaryKey*>(child))
+                return key;
+        return nullptr;
     }
     // The summary holds the screen reader's focus.
     bool told() const { return told_ && chart_->hasFocus() && chart_->data(); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/save_dialog.h"
 
+#include "common/system.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -9,11 +11,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <cerrno>
-#include <csignal>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,9 +46,7 @@ void removeLeftDialogState() {
         bool number = false;
         const qint64 pid = match.captured(1).toLongLong(&number);
         if (!match.hasMatch() || !number || pid <= 0 || left.isSymLink() ||
-            left.ownerId() != uint(geteuid()))
-            continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            !morvane::system::ownedByThisUser(left) || !morvane::system::processIsGone(pid))
             continue;
         QDir(left.filePath()).removeRecursively();
     }

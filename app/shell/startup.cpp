@@ -4,6 +4,7 @@
 #include "common/engine_text.h"
 #include "common/message_box.h"
 #include "common/screen_fit.h"
+#include "common/system.h"
 #include "common/translation.h"
 #include "morvane/sequence.h"
 #include "morvane/version.h"
@@ -57,6 +58,8 @@ void reportStartupFailure(const QString& text) {
 } // namespace
 
 std::optional<QString> missingDisplay() {
+    if (!morvane::system::displayFromEnvironment())
+        return std::nullopt;
     const bool hasX = !qEnvironmentVariableIsEmpty("DISPLAY");
     const bool hasWayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     const QString requested = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -75,6 +78,7 @@ std::optional<QString> missingDisplay() {
 }
 
 int Morvane(int& argc, char** argv, const QString& themesFolder) {
+    morvane::system::restrictLibrarySearch();
     if (const std::optional<QString> reason = missingDisplay()) {
         std::fprintf(stderr, "%s\n", qPrintable(*reason));
         return 1;
