@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The table tool end to end: arguments in, stdout, stderr and exit status out.
+#include "failing_close.h"
 #include "morvane/version.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,33 +38,6 @@ enum class Stdout : std::uint8_t {
     BrokenPipeDefault, // the same with SIGPIPE's default action
     CloseFails,        // captured, but close(1) fails with EIO (as on NFS or FUSE)
 };
-
-// From here on, close(1) fails with EIO without closing anything, as a file
-// system that writes back only at close fails; every other call goes through.
-// For the child between fork and exec: the filter stays across exec.
-bool failCloseOfStdout() {
-#if defined(__x86_64__)
-    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
-#else
-    return false;
-#endif
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])), // low half
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 1, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
-}
 
 Outcome runTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                 Stdout where = Stdout::Captured) {
@@ -141,7 +110,8 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
         // posix_spawn has no step that installs a filter: fork and exec.
         pid = fork();
         if (pid == 0) {
-            if (dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0 || !failCloseOfStdout())
+            if (dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0 ||
+                !failing_close::failCloseOfStdout())
                 _exit(126);
             close(outPipe[0]);
             close(errPipe[0]);
@@ -380,8 +350,6 @@ TEST(TableTool, WriteErrorsExitThree) {
         {Stdout::Closed, {"phi", "0", "1"}, "Bad file descriptor"},
         {Stdout::Closed, {"--version"}, "Bad file descriptor"},
         {Stdout::BrokenPipe, {"root2", "0", "1"}, "Broken pipe"},
-        {Stdout::CloseFails, {"root5", "0", "1"}, "Input/output error"},
-        {Stdout::CloseFails, {"--help"}, "Input/output error"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTool(c.args, {}, c.where);
@@ -390,6 +358,19 @@ TEST(TableTool, WriteErrorsExitThree) {
     }
     // With SIGPIPE's default action the signal ends the tool, as for any filter.
     EXPECT_EQ(runTool({"phi", "0", "1"}, {}, Stdout::BrokenPipeDefault).signal, SIGPIPE);
+}
+
+// The last close of standard output is checked too, after every write went
+// through.
+TEST(TableTool, FailedCloseOfStdoutExitsThree) {
+    if (const std::string why = failing_close::whyCloseCannotFail(); !why.empty())
+        GTEST_SKIP() << why;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"root5", "0", "1"}, std::vector<std::string>{"--help"}}) {
+        const Outcome o = runTool(args, {}, Stdout::CloseFails);
+        EXPECT_EQ(o.status, 3) << args[0];
+        EXPECT_EQ(o.err, "morvane-table: write error: Input/output error\n");
+    }
 }
 
 TEST(TableTool, CsvHasCrlfRowsQuotedCommaCellsAndAFailedRunsEmptyRow) {
