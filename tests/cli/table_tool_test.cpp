@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -38,6 +39,19 @@ enum class Stdout : std::uint8_t {
     BrokenPipeDefault, // the same with SIGPIPE's default action
     CloseFails,        // captured, but close(1) fails with EIO (as on NFS or FUSE)
 };
+
+// The tool, after the words of MORVANE_CROSS_RUNNER where that is set: the
+// cross checks run a tool built for another CPU under its emulator (or the
+// sysroot's loader) that way.
+std::vector<std::string> toolCommand() {
+    const char* runner = std::getenv("MORVANE_CROSS_RUNNER");
+    std::istringstream words(runner ? runner : "");
+    std::vector<std::string> command;
+    for (std::string word; words >> word;)
+        command.push_back(word);
+    command.emplace_back(MORVANE_TABLE_PATH);
+    return command;
+}
 
 Outcome runTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                 Stdout where = Stdout::Captured) {
@@ -87,7 +101,7 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-    std::vector<std::string> argStrings = {MORVANE_TABLE_PATH};
+    std::vector<std::string> argStrings = toolCommand();
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     argv.reserve(argStrings.size() + 1);
@@ -115,13 +129,12 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
                 _exit(126);
             close(outPipe[0]);
             close(errPipe[0]);
-            execve(MORVANE_TABLE_PATH, argv.data(), envp.data());
+            execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
         spawned = pid < 0 ? errno : 0;
     } else {
-        spawned =
-            posix_spawn(&pid, MORVANE_TABLE_PATH, &actions, &attributes, argv.data(), envp.data());
+        spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
