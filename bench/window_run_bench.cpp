@@ -15,6 +15,7 @@
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
 #include "shell/theme_registry.h"
+#include "window/run_commands.h"
 #include "window/unit1.h"
 
 #include <QAction>
@@ -61,9 +62,7 @@ PaintCounter* windowPaints = nullptr;
 PaintCounter* yardstickPaints = nullptr;
 
 QAction* menuItem(morvane::TSequenceKind kind) {
-    QAction* const items[] = {window->N4,  window->N21, window->N31,
-                              window->N41, window->N51, window->N61};
-    return items[kind];
+    return window->*runCommand(kind).item;
 }
 
 // The real list: the menu command, then the event loop until its repaint.
@@ -155,14 +154,15 @@ void windowRows(const std::vector<morvane::RowList::Row>& rows) {
 }
 
 constexpr int rounds = 101;
+constexpr auto kindCount = std::int64_t(morvane::allSequenceKinds.size());
 
-// Per kind (0 to 5: a block is four runs of the kind), or all six kinds in
-// each block (6): yardstick and real list alternately. With one run a block,
+// Per kind (0 to kindCount - 1: a block is four runs of the kind), or all
+// the kinds in each block (kindCount): yardstick and real list alternately. With one run a block,
 // the per-round ratios split in two by which contender ran first in the
 // round, so a block holds several runs.
 void runPaired(benchmark::State& state) {
     std::vector<morvane::TSequenceKind> kinds;
-    if (state.range(0) < 6)
+    if (state.range(0) < kindCount)
         kinds.assign(4, morvane::TSequenceKind(state.range(0)));
     else
         kinds.assign(std::begin(morvane::allSequenceKinds), std::end(morvane::allSequenceKinds));
@@ -181,8 +181,9 @@ void runPaired(benchmark::State& state) {
         reportPaired(state, pairedRounds(contenders, rounds, Clock::ThreadCpu),
                      {"yardstick", "list"}, double(kinds.size()), true, "cpu_");
     }
-    state.SetLabel(state.range(0) < 6 ? std::string(morvane::kindName(kinds[0])) + ", per run"
-                                      : std::string("all six kinds, per run"));
+    state.SetLabel(state.range(0) < kindCount
+                       ? std::string(morvane::kindName(kinds[0])) + ", per run"
+                       : std::string("all six kinds, per run"));
 }
 
 // N synthetic rows a block: bare list batch-filled and real list alternately.
@@ -244,7 +245,7 @@ void instructionCount(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(runPaired)->DenseRange(0, 6)->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(runPaired)->DenseRange(0, kindCount)->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(rowsPaired)
     ->Arg(100)
     ->Arg(400)

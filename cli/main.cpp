@@ -79,8 +79,11 @@ struct Options {
     std::string second;
 };
 
+// Standard error shows an argument's control characters as the window's
+// message box does (morvane::visibleControls): on a terminal they would act
+// or split the line.
 [[noreturn]] void usageError(std::string_view problem) {
-    std::cerr << "morvane-table: " << problem << "\n"
+    std::cerr << "morvane-table: " << morvane::visibleControls(problem) << "\n"
               << usageText().substr(0, usageText().find('\n') + 1)
               << "Try 'morvane-table --help' for more information.\n";
     std::exit(2);
@@ -172,7 +175,7 @@ int runConvergence(const Options& options, char32_t separator) {
     writeOut(out);
     finishOut();
     if (const std::string report = series.reportText(); !report.empty()) {
-        std::cerr << report << '\n';
+        std::cerr << morvane::visibleControls(report) << '\n';
         return 1;
     }
     return 0;
@@ -193,7 +196,7 @@ int main(int argc, char* argv[]) {
                                                          : morvane::TableFormat::TabSeparated));
     finishOut();
     if (error) {
-        std::cerr << error->reportText() << '\n';
+        std::cerr << morvane::visibleControls(error->reportText()) << '\n';
         return 1;
     }
     return 0;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chart/chart_text.h"
 
+#include "common/paper_text.h"
+
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPaintEngine>
@@ -57,6 +59,10 @@ void ChartText::draw(QPainter& painter, const QRectF& rect) const {
         origin.ry() += rect.height() - height_;
 
     const QPaintEngine* engine = painter.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Pdf) {
+        drawLaidOutForPaper(painter, *layout_, origin);
+        return;
+    }
     if (!engine || engine->type() != QPaintEngine::SVG) {
         layout_->draw(&painter, origin);
         return;

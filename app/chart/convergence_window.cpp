@@ -136,7 +136,11 @@ void ConvergenceWindow::paintPage(QPainter& painter, const QRectF& page) const {
 }
 
 void ConvergenceWindow::print() {
-    printDocument(this, windowTitle(), suggestedBaseName(), QPageLayout::Landscape,
+    // Named in the printer's queue as the list's printout is, by its run.
+    const QString title =
+        listedRun_ ? QStringLiteral("%1: %2").arg(windowTitle(), printoutTitle(*listedRun_))
+                   : windowTitle();
+    printDocument(this, title, suggestedBaseName(), QPageLayout::Landscape,
                   [this](QPainter& painter, QPagedPaintDevice& device) {
                       paintPage(painter, QRectF(0, 0, device.width(), device.height()));
                   });

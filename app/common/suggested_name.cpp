@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "common/suggested_name.h"
 
+#include "common/bidi_isolate.h"
 #include "common/engine_text.h"
-
-#include <QRegularExpression>
+#include "common/kind_presentation.h"
 
 QString suggestedBaseName(const std::optional<ListedRun>& run) {
     if (!run)
         return QStringLiteral("morvane");
-    static const QRegularExpression unsafe(QStringLiteral("[^0-9A-Za-z$+-]"));
-    const std::string_view kind = morvane::kindName(run->kind);
-    QString first = run->first;
-    QString second = run->second;
     return QStringLiteral("morvane-%1-%2-%3")
-        .arg(fromEngineText(kind), first.replace(unsafe, QStringLiteral("_")),
-             second.replace(unsafe, QStringLiteral("_")));
+        .arg(fromEngineText(morvane::kindName(run->kind)))
+        .arg(run->firstValue)
+        .arg(run->secondValue);
+}
+
+QString printoutTitle(const ListedRun& run) {
+    return QStringLiteral("%1 — האיבר הראשון %2, האיבר השני %3")
+        .arg(kindCaption(run.kind), isolated(QString::number(run.firstValue)),
+             isolated(QString::number(run.secondValue)));
 }

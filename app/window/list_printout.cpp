@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/list_printout.h"
 
-#include "common/bidi_isolate.h"
 #include "common/engine_text.h"
-#include "common/kind_presentation.h"
+#include "common/paper_text.h"
 #include "morvane/table_text.h"
 
 #include <QFontMetricsF>
@@ -161,15 +160,15 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
 
     painter.setPen(Qt::black);
     painter.setFont(layout.heading);
-    painter.drawText(QRectF(0, 0, layout.width, layout.captionsTop * titleShareOfCaptionsTop),
-                     title_, hebrew);
+    drawPaperText(painter, QRectF(0, 0, layout.width, layout.captionsTop * titleShareOfCaptionsTop),
+                  title_, hebrew);
 
     painter.setFont(layout.caption);
     const qreal captionHeight = layout.rowsTop - layout.captionsTop - layout.rowPadding;
     for (int column = 0; column < 3; ++column) {
         const auto& name = morvane::columnCaptions[size_t(column)];
-        painter.drawText(cell(column, layout.captionsTop, captionHeight), fromEngineText(name),
-                         hebrew);
+        drawPaperText(painter, cell(column, layout.captionsTop, captionHeight),
+                      fromEngineText(name), hebrew);
     }
     painter.setPen(QPen(Qt::black, layout.line / linePartsPerRule));
     painter.drawLine(QPointF(0, layout.rowsTop - layout.rowPadding),
@@ -197,12 +196,7 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
     }
 
     painter.setFont(layout.foot);
-    painter.drawText(QRectF(0, layout.footTop, layout.width, layout.height - layout.footTop),
-                     QStringLiteral("עמוד %1 מתוך %2").arg(page + 1).arg(layout.pages.size()),
-                     textOption(Qt::AlignHCenter, Qt::RightToLeft));
-}
-
-QString printoutTitle(const ListedRun& run) {
-    return QStringLiteral("%1 — האיבר הראשון %2, האיבר השני %3")
-        .arg(kindCaption(run.kind), isolated(run.first), isolated(run.second));
+    drawPaperText(painter, QRectF(0, layout.footTop, layout.width, layout.height - layout.footTop),
+                  QStringLiteral("עמוד %1 מתוך %2").arg(page + 1).arg(layout.pages.size()),
+                  textOption(Qt::AlignHCenter, Qt::RightToLeft));
 }

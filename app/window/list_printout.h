@@ -39,6 +39,3 @@ class ListPrintout {
     std::vector<Row> rows_;
     QFont font_;
 };
-
-// The printout's title: the kind's menu caption and the two start values.
-QString printoutTitle(const ListedRun& run);

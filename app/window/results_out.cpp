@@ -61,7 +61,7 @@ void TForm1::buildListMenu() {
                    {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
                                {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ-CSV…"),
+    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ־CSV…"),
                          {QKeySequence(Qt::CTRL | Qt::Key_S)}, Qt::WindowShortcut);
     printList = makeAction("printList", QStringLiteral("הדפסה…"),
                            {QKeySequence(Qt::CTRL | Qt::Key_P)}, Qt::WindowShortcut);
@@ -133,7 +133,7 @@ bool TForm1::saveCsvTo(const QString& fileName) {
 
 void TForm1::saveCsvAs() {
     const QString fileName =
-        askSaveFileName(this, QStringLiteral("שמירת התוצאות כ-CSV"), suggestedBaseName(listedRun_),
+        askSaveFileName(this, QStringLiteral("שמירת התוצאות כ־CSV"), suggestedBaseName(listedRun_),
                         QStringLiteral("CSV"), QStringLiteral("csv"));
     if (!fileName.isEmpty())
         saveCsvTo(fileName);

@@ -9,6 +9,7 @@
 #include "common/screen_fit.h"
 #include "help/help_window.h"
 #include "morvane/decimal_separator.h"
+#include "morvane/utf8.h"
 #include "window/field_history.h"
 #include "window/key_filter.h"
 #include "window/run_commands.h"
@@ -205,11 +206,13 @@ void TForm1::runSequence(morvane::TSequenceKind kind) {
                                       toEngineText(Edit2->text()), FLV->items(), decimalSeparator_);
     // A start text that is no integer leaves the list, and the chart, as they were.
     if (!error || error->kind != morvane::RunErrorKind::EConvertError) {
-        listedRun_ = ListedRun{kind, Edit1->text(), Edit2->text(), decimalSeparator_};
+        listedRun_ = listedRunOf(kind, Edit1->text(), Edit2->text(), decimalSeparator_);
         emit resultsChanged();
     }
+    // A pasted text may hold line breaks and other control characters: the
+    // report shows them as the table tool does, visible and on one line.
     if (error)
-        throw HandlerError(error->reportText());
+        throw HandlerError(morvane::visibleControls(error->reportText()));
 }
 
 void TForm1::readDecimalSeparator() {

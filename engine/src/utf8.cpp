@@ -83,4 +83,28 @@ std::string validUtf8(std::string_view text) {
     return out;
 }
 
+std::string visibleControls(std::string_view utf8) {
+    constexpr char32_t pictures = 0x2400;
+    constexpr char32_t deletePicture = 0x2421;
+    constexpr char32_t replacement = 0xFFFD;
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Decoded next = firstCharacter(utf8.substr(i));
+        const std::size_t length = next.length == 0 ? 1 : next.length;
+        const char32_t c = next.character;
+        char picture[4];
+        if (next.length != 0 && (c < 0x20 || c == 0x7F || (c >= 0x80 && c <= 0x9F))) {
+            const char32_t shown = c < 0x20    ? pictures + c
+                                   : c == 0x7F ? deletePicture
+                                               : replacement;
+            out.append(picture, putUtf8(picture, shown));
+        } else {
+            out.append(utf8.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
+
 } // namespace morvane

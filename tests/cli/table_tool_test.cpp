@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The table tool end to end: arguments in, stdout, stderr and exit status out.
 #include "failing_close.h"
+#include "morvane/sequence_kinds.h"
 #include "morvane/version.h"
+#include "worked_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -192,6 +194,18 @@ std::string line(const std::string& text, int n) {
     return all[static_cast<std::size_t>(index)];
 }
 
+// The kinds' names as the tool lists them: the engine's table in its order,
+// the last one after "or".
+std::string kindList() {
+    std::string names;
+    for (const morvane::SequenceKindFacts& facts : morvane::sequenceKinds) {
+        if (!names.empty())
+            names += facts.kind == morvane::sequenceKinds.back().kind ? " or " : ", ";
+        names += facts.name;
+    }
+    return names;
+}
+
 } // namespace
 
 TEST(TableTool, PrintsTheRowsTabSeparated) {
@@ -203,6 +217,26 @@ TEST(TableTool, PrintsTheRowsTabSeparated) {
     EXPECT_EQ(rows.front(), "1.0000000000000000000\t1\t1+0");
     EXPECT_EQ(rows.back(), "1.6180339887498948500\t7540113804746346429\t"
                            "4660046610375530309+2880067194370816120");
+}
+
+// Every kind of the engine's table runs by its name, and prints the list's
+// rows from 0 and 1: as many as the list holds, each worked row in its place.
+TEST(TableTool, EveryKindRunsByItsName) {
+    for (const morvane::SequenceKindFacts& facts : morvane::sequenceKinds) {
+        const std::string name(facts.name);
+        const Outcome o = runTool({name, "0", "1"});
+        EXPECT_EQ(o.status, 0) << name;
+        EXPECT_EQ(o.err, "") << name;
+        const std::vector<std::string> rows = lines(o.out);
+        ASSERT_EQ(rows.size(), std::size_t(workedRowCount(facts.kind))) << name;
+        for (const WorkedRow& worked : workedRows) {
+            if (worked.kind != facts.kind)
+                continue;
+            const std::string row =
+                std::string(worked.ratio) + '\t' + worked.term + '\t' + worked.formula;
+            EXPECT_EQ(rows[std::size_t(worked.k - 2)], row) << name << " k=" << worked.k;
+        }
+    }
 }
 
 TEST(TableTool, StartTextsAfterTheKindAreNeverOptions) {
@@ -243,12 +277,23 @@ TEST(TableTool, FailedRunPrintsItsRowsThenTheReport) {
          "",
          "''\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD'' is not a valid integer "
          "value.\n"},
+        // Control characters as the window's box shows them, on one line: an
+        // escape sequence that would clear the terminal, a line break, DEL,
+        // and a C1 control (a CSI of its own) as U+FFFD.
+        {{"phi", "\x1b[2J\r\n1\x7f", "1"},
+         "",
+         "''\u241B[2J\u240D\u240A1\u2421'' is not a valid integer value.\n"},
+        {{"--convergence", "root2", "1",
+          "\t\xC2\x9B"
+          "2J"},
+         "",
+         "''\u2409\uFFFD2J'' is not a valid integer value.\n"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTool(c.args);
-        EXPECT_EQ(o.status, 1) << c.args[1];
-        EXPECT_EQ(o.out, c.out) << c.args[1];
-        EXPECT_EQ(o.err, c.err) << c.args[1];
+        EXPECT_EQ(o.status, 1) << testing::PrintToString(c.args);
+        EXPECT_EQ(o.out, c.out) << testing::PrintToString(c.args);
+        EXPECT_EQ(o.err, c.err) << testing::PrintToString(c.args);
     }
 }
 
@@ -360,6 +405,7 @@ TEST(TableTool, WriteErrorsExitThree) {
         {Stdout::Full, {"--csv", "root6", "0", "1"}, "No space left on device"},
         {Stdout::Full, {"--help"}, "No space left on device"},
         {Stdout::Full, {"phi", "1", "0"}, "No space left on device"}, // a failed run
+        {Stdout::Full, {"--convergence", "root2", "0", "1"}, "No space left on device"},
         {Stdout::Closed, {"phi", "0", "1"}, "Bad file descriptor"},
         {Stdout::Closed, {"--version"}, "Bad file descriptor"},
         {Stdout::BrokenPipe, {"root2", "0", "1"}, "Broken pipe"},
@@ -459,7 +505,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ConvergenceRows,
 // The first line names the problem; an argument it echoes is valid UTF-8,
 // a U+FFFD for each byte that is not.
 TEST(TableTool, CommandLineErrorsExitTwo) {
-    const std::string kinds = " (phi, root2, root3, root4, root5 or root6)";
+    const std::string kinds = " (" + kindList() + ")";
     const std::string replaced = "\xEF\xBF\xBD";
     const struct {
         std::vector<std::string> args;
@@ -473,6 +519,7 @@ TEST(TableTool, CommandLineErrorsExitTwo) {
         {{"--decimal-separator"}, "option '--decimal-separator' needs a character"},
         {{"--csv", "--convergence", "phi", "0", "1"}, "--csv and --convergence do not go together"},
         {{"--decimal-separatorx", "phi", "0", "1"}, "unknown option '--decimal-separatorx'"},
+        {{"ph\x1b[8mi\n", "0", "1"}, "unknown kind 'ph\u241B[8mi\u240A'" + kinds},
         {{"\xC0\xAF", "0", "1"}, "unknown kind '" + replaced + replaced + "'" + kinds},
         {{"--\xC1\x81", "phi", "0", "1"}, "unknown option '--" + replaced + replaced + "'"},
         {{"\xED\xBF\xBF", "0", "1"},
@@ -500,6 +547,15 @@ TEST(TableTool, HelpAndVersion) {
     const Outcome help = runTool({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: morvane-table", 0), 0u);
+    // The range it gives the correct decimals is the one runs reach: 0 in
+    // root 2's first row, 19 in every row of root 4 (whose limit is 2).
+    const std::size_t range = help.out.find("exact expansion (0 to ");
+    ASSERT_NE(range, std::string::npos) << help.out;
+    const std::string most = help.out.substr(range + 22, help.out.find(')', range) - range - 22);
+    EXPECT_EQ(line(runTool({"--convergence", "root4", "0", "1"}).out, -1),
+              "62\t2.0000000000000000000\t" + most);
+    EXPECT_EQ(line(runTool({"--convergence", "root2", "0", "1"}).out, 0),
+              "1\t2.0000000000000000000\t0");
     const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "morvane-table " + std::string(morvane::version) + "\n");

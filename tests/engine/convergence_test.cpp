@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/convergence.h"
 #include "morvane/row_list.h"
+#include "per_kind.h"
 #include "row_name.h"
 #include "worked_rows.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -13,22 +15,18 @@ using namespace morvane;
 
 // Published expansions, to 40 places.
 TEST(LimitConstants, AgreeWithPublishedDigits) {
-    const struct {
-        TSequenceKind kind;
-        std::string expected;
-    } limits[] = {
+    constexpr PerKind<const char*> published = {{
         {skPhi, "1.6180339887498948482045868343656381177203"},   // (1 + √5) / 2
         {skRoot2, "2.4142135623730950488016887242096980785696"}, // 1 + √2
         {skRoot3, "2.7320508075688772935274463415058723669428"}, // 1 + √3
         {skRoot4, "2.0000000000000000000000000000000000000000"}, // √4
         {skRoot5, "4.2360679774997896964091736687312762354406"}, // 2 + √5
         {skRoot6, "4.4494897427831780981972840747058913919659"}, // 2 + √6
-    };
-    for (const auto& limit : limits) {
-        const std::string_view text = limitText(limit.kind);
-        ASSERT_EQ(text.size(), 2u + limitDecimals) << kindName(limit.kind);
-        EXPECT_EQ(text, std::string_view(limit.expected).substr(0, text.size()))
-            << kindName(limit.kind);
+    }};
+    for (TSequenceKind kind : allSequenceKinds) {
+        const std::string_view text = limitText(kind);
+        ASSERT_EQ(text.size(), 2u + limitDecimals) << kindName(kind);
+        EXPECT_EQ(text, std::string_view(published[kind]).substr(0, text.size())) << kindName(kind);
     }
 }
 
@@ -67,23 +65,32 @@ INSTANTIATE_TEST_SUITE_P(
                                  16}),
     rowName);
 
+// Each kind's series from 0 and 1.
 struct SeriesCase {
-    TSequenceKind kind;
-    std::vector<int> firstDecimals; // rows 1 to 4
+    std::array<int, 4> firstDecimals; // rows 1 to 4
     int lastDecimals;
     SeriesEnd end;
     int endRow;
 };
+constexpr PerKind<SeriesCase> workedSeries = {{
+    {skPhi, {{0, 0, 0, 1}, 16, SeriesEnd::NegativeTerm, 92}},
+    {skRoot2, {{0, 0, 1, 2}, 16, SeriesEnd::NegativeTerm, 50}},
+    {skRoot3, {{0, 0, 0, 1}, 17, SeriesEnd::NegativeTerm, 44}},
+    {skRoot4, {{19, 19, 19, 19}, 19, SeriesEnd::NegativeTerm, 63}},
+    {skRoot5, {{0, 0, 0, 0}, 15, SeriesEnd::NegativeTerm, 92}},
+    {skRoot6, {{0, 0, 2, 1}, 15, SeriesEnd::RowCap, 30}},
+}};
 
-class WorkedSeries : public testing::TestWithParam<SeriesCase> {};
+class WorkedSeries : public testing::TestWithParam<TSequenceKind> {};
 
 // From the start values 0 and 1: the same rows the list gets, numbered as
 // the list numbers them, from 1.
 TEST_P(WorkedSeries, FromZeroAndOne) {
-    const SeriesCase& c = GetParam();
-    const ConvergenceSeries series = convergenceSeries(c.kind, "0", "1");
-    EXPECT_EQ(series.kind, c.kind);
-    const int rows = workedRowCount(c.kind);
+    const TSequenceKind kind = GetParam();
+    const SeriesCase& c = workedSeries[kind];
+    const ConvergenceSeries series = convergenceSeries(kind, "0", "1");
+    EXPECT_EQ(series.kind, kind);
+    const int rows = workedRowCount(kind);
     ASSERT_EQ(series.points.size(), static_cast<std::size_t>(rows));
     for (std::size_t i = 0; i < series.points.size(); ++i)
         EXPECT_EQ(series.points[i].row, static_cast<int>(i) + 1);
@@ -91,24 +98,17 @@ TEST_P(WorkedSeries, FromZeroAndOne) {
         EXPECT_EQ(series.points[i].correctDecimals, c.firstDecimals[i]) << "row " << i + 1;
     // Row N of the list holds the term of index N + 1.
     EXPECT_EQ(series.points.back().row, rows);
-    EXPECT_EQ(series.points.back().ratioText, workedRow(c.kind, rows + 1).ratio);
+    EXPECT_EQ(series.points.back().ratioText, workedRow(kind, rows + 1).ratio);
     EXPECT_EQ(series.points.back().correctDecimals, c.lastDecimals);
     EXPECT_EQ(series.end, c.end);
     EXPECT_EQ(series.endRow, c.endRow);
     EXPECT_EQ(series.message, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, WorkedSeries,
-    testing::Values(SeriesCase{skPhi, {0, 0, 0, 1}, 16, SeriesEnd::NegativeTerm, 92},
-                    SeriesCase{skRoot2, {0, 0, 1, 2}, 16, SeriesEnd::NegativeTerm, 50},
-                    SeriesCase{skRoot3, {0, 0, 0, 1}, 17, SeriesEnd::NegativeTerm, 44},
-                    SeriesCase{skRoot4, {19, 19, 19, 19}, 19, SeriesEnd::NegativeTerm, 63},
-                    SeriesCase{skRoot5, {0, 0, 0, 0}, 15, SeriesEnd::NegativeTerm, 92},
-                    SeriesCase{skRoot6, {0, 0, 2, 1}, 15, SeriesEnd::RowCap, 30}),
-    [](const testing::TestParamInfo<SeriesCase>& info) {
-        return std::string(kindName(info.param.kind));
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, WorkedSeries, testing::ValuesIn(allSequenceKinds),
+                         [](const testing::TestParamInfo<TSequenceKind>& info) {
+                             return std::string(kindName(info.param));
+                         });
 
 TEST(ConvergenceSeriesEnd, FailuresSayWhereAndWhy) {
     const struct {

@@ -2,6 +2,7 @@
 // The ratio arithmetic is done in integers so that every CPU gives the same
 // bits. Where long double is the x87 80-bit format, the hardware does the
 // same arithmetic: check both agree on many random quotients.
+#include "random_term.h"
 #include "ratio_scaling.h"
 
 #include <gtest/gtest.h>
@@ -57,15 +58,6 @@ ScaledDecimal scaledByHardware(long double v) {
         ++n;
     }
     return ScaledDecimal{n, static_cast<std::uint64_t>(s)};
-}
-
-std::int64_t randomTerm(std::mt19937_64& random) {
-    // Spread the magnitudes over every bit length, with both signs.
-    const int bits = static_cast<int>(random() % 64) + 1;
-    const std::uint64_t magnitude =
-        bits == 64 ? random() : random() & ((std::uint64_t{1} << bits) - 1);
-    const auto term = static_cast<std::int64_t>(magnitude >> 1);
-    return (random() & 1) != 0 ? -term : term;
 }
 
 } // namespace

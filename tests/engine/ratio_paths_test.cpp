@@ -5,6 +5,7 @@
 // scaling; the text's fixed-size copies against the general layout, digit by
 // digit, for separators of one to four bytes.
 #include "morvane/ratio_text.h"
+#include "random_term.h"
 #include "ratio_scaling.h"
 #include "ratio_text_general.h"
 
@@ -68,14 +69,6 @@ ScaledDecimal exactNearScaling(const Extended& v, int n) {
         ++n;
     }
     return ScaledDecimal{n, digits};
-}
-
-std::int64_t randomTerm(std::mt19937_64& random) {
-    std::uint64_t bits = random();
-    const auto length = static_cast<unsigned>(random() % 65);
-    if (length < 64)
-        bits &= (std::uint64_t{1} << length) - 1;
-    return static_cast<std::int64_t>(random() % 2 == 0 ? bits : 0 - bits);
 }
 
 // Quotients where the shortcuts' edges lie: near every power of ten (the

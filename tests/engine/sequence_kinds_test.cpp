@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
+#include "per_kind.h"
 #include "worked_rows.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,14 @@ TEST(SequenceKinds, RowCountsFromZeroAndOne) {
 }
 
 TEST(SequenceKinds, RowCountsFromOneAndOne) {
-    const int expected[] = {90, 49, 45, 62, 90, 29};
+    constexpr PerKind<int> expected = {{
+        {skPhi, 90},
+        {skRoot2, 49},
+        {skRoot3, 45},
+        {skRoot4, 62},
+        {skRoot5, 90},
+        {skRoot6, 29},
+    }};
     for (TSequenceKind kind : allSequenceKinds)
         EXPECT_EQ(runOf(kind, "1", "1").count(), expected[kind]) << kindName(kind);
 }
@@ -43,19 +51,23 @@ TEST(SequenceKinds, WorkedRowsFromZeroAndOne) {
 }
 
 TEST(SequenceKinds, TermStoreKeepsTheRemovedRow) {
-    const struct {
-        TSequenceKind kind;
+    // The term store's size and its last term, the first one not listed.
+    struct Store {
         std::size_t size;
         std::int64_t last;
-    } cases[] = {
-        {skPhi, 94, -6246583658587674878},   {skRoot2, 52, -6697363838446955531},
-        {skRoot3, 46, -5787607103023611904}, {skRoot4, 65, INT64_MIN},
-        {skRoot5, 94, -6246583658587674878}, {skRoot6, 32, 7110315629602701312},
     };
-    for (const auto& c : cases) {
-        runOf(c.kind, "0", "1");
-        ASSERT_EQ(AV.size(), c.size) << kindName(c.kind);
-        EXPECT_EQ(AV.back(), c.last) << kindName(c.kind);
+    constexpr PerKind<Store> stores = {{
+        {skPhi, {94, -6246583658587674878}},
+        {skRoot2, {52, -6697363838446955531}},
+        {skRoot3, {46, -5787607103023611904}},
+        {skRoot4, {65, INT64_MIN}},
+        {skRoot5, {94, -6246583658587674878}},
+        {skRoot6, {32, 7110315629602701312}},
+    }};
+    for (TSequenceKind kind : allSequenceKinds) {
+        runOf(kind, "0", "1");
+        ASSERT_EQ(AV.size(), stores[kind].size) << kindName(kind);
+        EXPECT_EQ(AV.back(), stores[kind].last) << kindName(kind);
     }
 }
 

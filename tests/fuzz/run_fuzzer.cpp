@@ -112,7 +112,8 @@ bool isTermText(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2)
         return 0;
-    const auto kind = static_cast<morvane::TSequenceKind>(data[0] % 6);
+    const morvane::TSequenceKind kind =
+        morvane::allSequenceKinds[data[0] % morvane::allSequenceKinds.size()];
     const char16_t separator = separatorOf(data[1]);
     const std::string_view texts(reinterpret_cast<const char*>(data + 2), size - 2);
     const std::size_t newline = texts.find('\n');

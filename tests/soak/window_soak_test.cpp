@@ -8,6 +8,8 @@
 #include "morvane/number_text.h"
 #include "morvane/row_list.h"
 #include "morvane/sequence.h"
+#include "morvane/utf8.h"
+#include "window/run_commands.h"
 #include "window/unit1.h"
 
 #include <QAction>
@@ -120,7 +122,7 @@ class Monkey {
     QString act() {
         const int roll = pick(100);
         if (roll < 24)
-            return run(morvane::allSequenceKinds[pick(6)]);
+            return run(morvane::allSequenceKinds[pick(int(morvane::allSequenceKinds.size()))]);
         if (roll < 29)
             return clear();
         if (roll < 67)
@@ -169,15 +171,15 @@ class Monkey {
     QLineEdit* anyField() { return pick(2) ? window_.Edit1 : window_.Edit2; }
 
     QString run(morvane::TSequenceKind kind) {
-        QAction* const items[] = {window_.N4,  window_.N21, window_.N31,
-                                  window_.N41, window_.N51, window_.N61};
         const char32_t separator = window_.decimalSeparator();
         if (auto error = morvane::RunSequence(kind, utf8(window_.Edit1->text()),
                                               utf8(window_.Edit2->text()), expected_, separator)) {
             ++expectedReports_;
-            expectedReport_ = QString::fromStdString(morvane::errorReportText(error->message));
+            // Its control characters shown, as the window reports them.
+            expectedReport_ = QString::fromStdString(
+                morvane::visibleControls(morvane::errorReportText(error->message)));
         }
-        items[kind]->trigger();
+        (window_.*runCommand(kind).item)->trigger();
         return QStringLiteral("run %1").arg(QString::fromUtf8(morvane::kindName(kind).data()));
     }
 

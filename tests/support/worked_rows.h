@@ -5,6 +5,7 @@
 #pragma once
 
 #include "morvane/sequence.h"
+#include "per_kind.h"
 
 #include <array>
 #include <cstddef>
@@ -19,11 +20,7 @@ struct WorkedRow {
 };
 
 // The rows each kind's run leaves in the list; the last row has k = count + 1.
-struct WorkedRowCount {
-    morvane::TSequenceKind kind;
-    int count;
-};
-inline constexpr std::array<WorkedRowCount, 6> workedRowCounts{{
+inline constexpr PerKind<int> workedRowCounts = {{
     {morvane::skPhi, 91},
     {morvane::skRoot2, 49},
     {morvane::skRoot3, 43},
@@ -31,17 +28,9 @@ inline constexpr std::array<WorkedRowCount, 6> workedRowCounts{{
     {morvane::skRoot5, 91},
     {morvane::skRoot6, 29},
 }};
-// One count per kind, row i for kind i, as in the engine's table.
-static_assert(workedRowCounts.size() == morvane::sequenceKinds.size());
-static_assert([] {
-    for (std::size_t i = 0; i < workedRowCounts.size(); ++i)
-        if (workedRowCounts[i].kind != morvane::sequenceKinds[i].kind)
-            return false;
-    return true;
-}());
 
 inline int workedRowCount(morvane::TSequenceKind kind) {
-    return workedRowCounts.at(static_cast<std::size_t>(kind)).count;
+    return workedRowCounts[kind];
 }
 
 // For each kind the first rows, rows where its rule changes, and the last.
@@ -84,6 +73,22 @@ inline constexpr WorkedRow workedRows[] = {
      "1290893659319975936+1290893659319975936+1290893659319975936+1290893659319975936+"
      "290121729444085760+290121729444085760"},
 };
+
+constexpr bool hasWorkedRow(morvane::TSequenceKind kind, int k) {
+    for (const WorkedRow& row : workedRows)
+        if (row.kind == kind && row.k == k)
+            return true;
+    return false;
+}
+// A kind without its rows here would pass every test that walks the table.
+static_assert(
+    [] {
+        for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
+            if (!hasWorkedRow(kind, 2) || !hasWorkedRow(kind, workedRowCounts[kind] + 1))
+                return false;
+        return true;
+    }(),
+    "every kind has its worked rows at k = 2 and at its last row");
 
 // The table's row of the kind at k; every kind has k = 2 and its last row.
 inline const WorkedRow& workedRow(morvane::TSequenceKind kind, int k) {

@@ -10,6 +10,7 @@
 #include "help/help_window.h"
 #include "modal_steps.h"
 #include "window_fixture.h"
+#include "worked_rows.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -30,9 +31,28 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstdlib>
 
 using morvane::SeriesEnd;
+
+// The legend lists each kind once, in the menu's order, and the series are
+// told apart by their colours and, without colour, by their lines: no two
+// kinds share either. Checked as the test is built, so a kind added with a
+// copied row fails here.
+static_assert(
+    [] {
+        for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
+            if (std::count(kindsInMenuOrder.begin(), kindsInMenuOrder.end(), kind) != 1)
+                return false;
+        for (std::size_t i = 0; i < kindPresentations.size(); ++i)
+            for (std::size_t j = i + 1; j < kindPresentations.size(); ++j)
+                if (kindPresentations[i].colour == kindPresentations[j].colour ||
+                    kindPresentations[i].line == kindPresentations[j].line)
+                    return false;
+        return true;
+    }(),
+    "each kind once in the menu's order, with a colour and a line of its own");
 
 class TestConvergenceChart : public QObject {
     Q_OBJECT
@@ -159,10 +179,9 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(data().value().first, QStringLiteral("0"));
         QCOMPARE(data().value().second, QStringLiteral("1"));
         QCOMPARE(data().value().decimalSeparator, window->decimalSeparator());
-        QCOMPARE(data().value().series.size(), std::size_t(6));
-        const std::size_t rows[] = {91, 49, 43, 62, 91, 29};
+        QCOMPARE(data().value().series.size(), morvane::allSequenceKinds.size());
         for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
-            QCOMPARE(data().value().series[kind].points.size(), rows[kind]);
+            QCOMPARE(int(data().value().series[kind].points.size()), workedRowCount(kind));
         QCOMPARE(int(data().value().series[morvane::skRoot2].points.size()),
                  window->FLV->topLevelItemCount());
 
@@ -502,7 +521,7 @@ class TestConvergenceChart : public QObject {
         QVERIFY(room > 0);
         for (const ChartText& line : legend.header())
             QVERIFY2(line.naturalWidth() <= room, qPrintable(QString::number(line.naturalWidth())));
-        QCOMPARE(legend.entries().size(), std::size_t(6));
+        QCOMPARE(legend.entries().size(), kindsInMenuOrder.size());
         for (std::size_t i = 0; i < legend.entries().size(); ++i) {
             const ChartLegend::Entry& entry = legend.entries()[i];
             QCOMPARE(entry.caption, kindCaption(kindsInMenuOrder[i]));

@@ -45,7 +45,7 @@ inline void addColumns() {
     QTest::addColumn<QString>("reason"); // the reason the box must give; empty: any
 }
 
-// Opened: only the rows that fail after the file was opened.
+// Opened: only the rows that fail after the file was opened, under fileName.
 enum class Rows : std::uint8_t { All, Opened };
 
 // Each row's name starts with prefix.
@@ -70,6 +70,16 @@ inline void addRows(const QString& fileName, Rows rows = Rows::All, const QStrin
             << fileName << old << "full" << qt_error_string(ENOSPC);
     QTest::newRow(qPrintable(prefix + "rename refused, over an old file that is a mount point"))
         << fileName << old << "busy" << qt_error_string(EBUSY);
+    // A name too long for a temporary file named after it: the save takes
+    // another way, which fails as cleanly. (Not for a save that writes only
+    // to the name it offers.)
+    if (rows == Rows::Opened)
+        return;
+    const QString longName = QString(250 - fileName.toUtf8().size(), u'n') + fileName;
+    QTest::newRow(qPrintable(prefix + "file-size limit, over an old file of 250 bytes' name"))
+        << longName << old << "limit" << qt_error_string(EFBIG);
+    QTest::newRow(qPrintable(prefix + "rename refused, over a mount point of 250 bytes' name"))
+        << longName << old << "busy" << qt_error_string(EBUSY);
 }
 
 } // namespace failing_save

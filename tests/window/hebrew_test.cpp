@@ -1,20 +1,27 @@
 // SPDX-License-Identifier: MIT
 // Hebrew all the way through: Qt's own texts in Hebrew, pop-ups right to
 // left, and the texts the program fixes itself unchanged.
+#include "modal_steps.h"
 #include "window_fixture.h"
 
+#include "chart/convergence_window.h"
 #include "common/translation.h"
+#include "help/help_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 class TestHebrew : public QObject {
     Q_OBJECT
@@ -53,6 +60,65 @@ class TestHebrew : public QObject {
         window->Edit1->setText(QString());
         window->N4->trigger();
         QCOMPARE(reports.texts, QStringList{"'''' is not a valid integer value."});
+    }
+
+    // Hebrew as it is typeset: a Hebrew prefix joined to a Latin word ("כ־CSV")
+    // by a maqaf, not a hyphen, and no final letter inside a word, where it
+    // means two words run together. In every text the user reads: the menus,
+    // buttons and titles of the window, the chart and the help, the save
+    // dialogs' titles, and the help's document.
+    void typesetHebrew() {
+        window->N4->trigger();
+        window->convergenceChartAction->trigger();
+        auto* chart = window->findChild<ConvergenceWindow*>();
+        QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
+        QStringList texts;
+        const auto dialogTitle = [&](QWidget* from, const std::function<void()>& open) {
+            QVERIFY(QTest::qWaitFor([from] {
+                from->activateWindow();
+                return QApplication::activeWindow() == from;
+            }));
+            ModalSteps steps({[&texts](QWidget* modal) {
+                texts.append(modal->windowTitle());
+                static_cast<QDialog*>(modal)->reject();
+            }});
+            open();
+            QCOMPARE(steps.done(), size_t(1));
+        };
+        dialogTitle(window.get(),
+                    [this] { QTest::keyClick(window->FLV, Qt::Key_S, Qt::ControlModifier); });
+        for (const char* button : {"savePng", "saveSvg"})
+            dialogTitle(chart,
+                        [chart, button] { chart->findChild<QPushButton*>(button)->click(); });
+        QVERIFY(QTest::qWaitFor([this] {
+            window->activateWindow();
+            return QApplication::activeWindow() == window.get();
+        }));
+        QTest::keyClick(window->FLV, Qt::Key_F1);
+        auto* help = window->findChild<HelpWindow*>();
+        QVERIFY(help);
+        texts.append(help->browser()->document()->toPlainText());
+        for (QWidget* shown : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(chart),
+                               static_cast<QWidget*>(help)}) {
+            texts.append(shown->windowTitle());
+            for (const QAction* action : shown->findChildren<QAction*>())
+                texts << action->text() << action->toolTip();
+            for (const QWidget* widget : shown->findChildren<QWidget*>())
+                texts.append(widget->toolTip());
+            for (const QAbstractButton* button : shown->findChildren<QAbstractButton*>())
+                texts.append(button->text());
+            for (const QLabel* label : shown->findChildren<QLabel*>())
+                texts.append(label->text());
+        }
+        static const QRegularExpression hyphenedPrefix(QStringLiteral("[\u05D0-\u05EA]-[A-Za-z]"));
+        static const QRegularExpression finalInside(QStringLiteral("[םןץףך][\u05D0-\u05EA]"));
+        for (const QString& text : texts)
+            for (const QRegularExpression* wrong : {&hyphenedPrefix, &finalInside}) {
+                const QRegularExpressionMatch match = wrong->match(text);
+                QVERIFY2(
+                    !match.hasMatch(),
+                    qPrintable(text.mid(std::max<qsizetype>(0, match.capturedStart() - 30), 60)));
+            }
     }
 
     // The fields' context menu is Hebrew, right to left, and shows no key for

@@ -237,6 +237,9 @@ class TestHelp : public QObject {
                          QString::fromUtf8(morvane::limitText(kind).data(),
                                            qsizetype(morvane::limitText(kind).size())));
             QCOMPARE(cellText(kinds, row, 0), QString::number(morvane::rowCap(kind)));
+            // And the design's own numbers, so that a wrong cap in the
+            // engine's table does not reach the help unseen.
+            QCOMPARE(cellText(kinds, row, 0), QString::number(kind == morvane::skRoot6 ? 31 : 199));
         }
         captions.removeDuplicates();
         QCOMPARE(captions.size(), kinds->rows() / 2);

@@ -13,6 +13,8 @@
 #include "morvane/table_text.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSize>
@@ -23,6 +25,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -249,6 +252,51 @@ class TestPrintout : public QObject {
         }
     }
 
+    // The title's brackets are on paper the characters they are: the "(" that
+    // opens the kind's bracketed word stands at its right (where right to
+    // left reading meets it first), the ")" at its left, so that copying and
+    // a search meet "(פיבונאצי)", not ")פיבונאצי(". (pdftotext's own order
+    // puts a bracket after a number with the number: "שורש ( 2פל)".)
+    void titleBracketsAreTheirCharacters_data() {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("phi") << "N4";
+        QTest::newRow("root 2") << "N21";
+        QTest::newRow("root 4") << "N41";
+    }
+    void titleBracketsAreTheirCharacters() {
+        QFETCH(QString, item);
+        runFrom(*window, window->findChild<QAction*>(item));
+        const QString caption = kindCaption(window->listedRun().value().kind);
+        const QString bracketed = caption.mid(caption.indexOf('('));
+        const QString pdf = folder->filePath("title.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QPainter painter;
+        QVERIFY(painter.begin(&printer));
+        window->listPrintout().paint(painter, printer);
+        QVERIFY(painter.end());
+        const QList<PrintedPage> pages = boxesOf(pdf);
+        QVERIFY(!pages.isEmpty());
+        qreal titleLine = pages[0].size.height();
+        for (const PrintedWord& word : pages[0].words)
+            titleLine = std::min(titleLine, word.box.center().y());
+        QList<PrintedWord> title;
+        for (const PrintedWord& word : pages[0].words)
+            if (qAbs(word.box.center().y() - titleLine) < 1)
+                title.append(word);
+        // Read from the right, from the "(" to the ")".
+        std::sort(title.begin(), title.end(), [](const PrintedWord& a, const PrintedWord& b) {
+            return a.box.center().x() > b.box.center().x();
+        });
+        QString read;
+        for (const PrintedWord& word : title)
+            read += word.text;
+        QVERIFY2(read.contains(lettersOf(bracketed).prepend('(').append(')')), qPrintable(read));
+        if (!caption.contains(QRegularExpression("\\d")))
+            QVERIFY2(pagesOf(pdf).value(0).contains(bracketed), qPrintable(pagesOf(pdf).value(0)));
+    }
+
     // On papers of other heights the last row of a page falls elsewhere:
     // on none does a row reach down to the page's number.
     void rowsAbovePageNumberOnEveryPaper_data() {
@@ -329,6 +377,7 @@ class TestPrintout : public QObject {
         QCOMPARE(pages.size(), 2);
         const qreal tenMillimetres = 72 / 25.4 * 10 - 0.5;
         int rowsSeen = 0;
+        std::array<QRectF, 3> firstPageColumns; // where the rows' ratios, terms and formulas stand
         for (int number = 0; number < pages.size(); ++number) {
             const PrintedPage& page = pages[number];
             const QRectF inside =
@@ -373,9 +422,41 @@ class TestPrintout : public QObject {
                         formula = word.box;
                 QVERIFY2(!term.isNull() && ratio.right() < term.left(), qPrintable(cells[1]));
                 QVERIFY2(!formula.isNull() && term.right() < formula.left(), qPrintable(cells[2]));
+                if (number == 0)
+                    for (const auto& [column, box] : {std::pair{0, ratio}, {1, term}, {2, formula}})
+                        firstPageColumns[column] |= box;
             }
         }
         QCOMPARE(rowsSeen, window->FLV->topLevelItemCount());
+        // Each column's caption over its column: the captions' line (the
+        // Hebrew line under the title) holds, over the span of each column's
+        // texts, that column's caption, its letters read from the right.
+        static const QRegularExpression hebrew("\\p{Hebrew}");
+        QList<qreal> hebrewLines;
+        for (const PrintedWord& word : pages[0].words)
+            if (word.text.contains(hebrew) &&
+                std::none_of(hebrewLines.begin(), hebrewLines.end(), [&word](qreal line) {
+                    return qAbs(line - word.box.center().y()) < 1;
+                }))
+                hebrewLines.append(word.box.center().y());
+        std::sort(hebrewLines.begin(), hebrewLines.end());
+        QVERIFY(hebrewLines.size() >= 2);
+        for (size_t column = 0; column < 3; ++column) {
+            QList<PrintedWord> over;
+            for (const PrintedWord& word : pages[0].words)
+                if (qAbs(word.box.center().y() - hebrewLines[1]) < 1 &&
+                    word.box.center().x() > firstPageColumns[column].left() &&
+                    word.box.center().x() < firstPageColumns[column].right())
+                    over.append(word);
+            std::sort(over.begin(), over.end(), [](const PrintedWord& a, const PrintedWord& b) {
+                return a.box.center().x() > b.box.center().x();
+            });
+            QString read;
+            for (const PrintedWord& word : over)
+                read += word.text;
+            const auto& caption = morvane::columnCaptions[column];
+            QCOMPARE(read, lettersOf(QString::fromUtf8(caption.data(), qsizetype(caption.size()))));
+        }
 
         // pdftotext's reading of the Hebrew lines: their words in reading
         // order. (It moves the spaces next to numbers and mirrors brackets.)
@@ -392,6 +473,73 @@ class TestPrintout : public QObject {
                  qPrintable(title.captured(1)));
         QVERIFY2(title.captured(1).contains(QStringLiteral("האיבר הראשון 0")),
                  qPrintable(title.captured(1)));
+    }
+
+    // The page's set-up (the print dialog's properties): its four margin
+    // boxes show the 10 mm the page gets, each says its side and stands on
+    // it, the left box at the left of the right one, the top above the
+    // bottom. MORVANE_KEEP_PRINTOUT=FOLDER keeps a picture of it there.
+    void pageSetUpShowsTheMargins_data() {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("right to left, as in Hebrew") << int(Qt::RightToLeft);
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+    }
+    void pageSetUpShowsTheMargins() {
+        QFETCH(int, direction);
+        const Qt::LayoutDirection before = QGuiApplication::layoutDirection();
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const auto restore = qScopeGuard([before] { QGuiApplication::setLayoutDirection(before); });
+        runFrom(*window, window->N4);
+        struct Box {
+            QString prefix;
+            QString name;
+            QPoint centre;
+            double millimetres = 0;
+        };
+        QMap<QString, Box> boxes;
+        ModalSteps steps(
+            {[](QWidget* modal) {
+                 auto* dialog = qobject_cast<QPrintDialog*>(modal);
+                 QVERIFY(dialog);
+                 auto* properties = dialog->findChild<QPushButton*>("properties");
+                 QVERIFY(properties);
+                 properties->click(); // its own modal dialog: the next step
+                 dialog->reject();
+             },
+             [&boxes](QWidget* modal) {
+                 auto* units = modal->findChild<QComboBox*>("unitCombo");
+                 for (const char* side :
+                      {"leftMargin", "rightMargin", "topMargin", "bottomMargin"}) {
+                     auto* box = modal->findChild<QDoubleSpinBox*>(side);
+                     if (!box || !units)
+                         continue;
+                     QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(box->value(), 0, 0, 0),
+                                        units->currentData().value<QPageLayout::Unit>());
+                     boxes[side] = {box->prefix(), box->accessibleName(),
+                                    box->mapToGlobal(box->rect().center()),
+                                    layout.margins(QPageLayout::Millimeter).left()};
+                 }
+                 if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
+                     modal->grab().save(qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") +
+                                        "/page-set-up-" + QTest::currentDataTag() + ".png");
+                 static_cast<QDialog*>(modal)->reject();
+             }});
+        QTest::keyClick(window->FLV, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(steps.done(), size_t(2));
+        QCOMPARE(boxes.size(), 4);
+        const std::pair<const char*, QString> sides[] = {{"leftMargin", "שמאל"},
+                                                         {"rightMargin", "ימין"},
+                                                         {"topMargin", "למעלה"},
+                                                         {"bottomMargin", "למטה"}};
+        for (const auto& [side, word] : sides) {
+            QVERIFY2(qAbs(boxes[side].millimetres - 10) < 0.01,
+                     qPrintable(QString("%1: %2 mm").arg(side).arg(boxes[side].millimetres)));
+            QVERIFY2(boxes[side].prefix.contains(word), qPrintable(boxes[side].prefix));
+            QVERIFY2(boxes[side].name.contains(word), qPrintable(boxes[side].name));
+        }
+        QVERIFY(boxes["leftMargin"].centre.x() < boxes["rightMargin"].centre.x());
+        QVERIFY(boxes["topMargin"].centre.y() < boxes["bottomMargin"].centre.y());
     }
 
     // A PDF that cannot be written after it was opened: the save-failure
@@ -490,27 +638,39 @@ class TestPrintout : public QObject {
     }
 
     // The chart's print button: the chart alone on one landscape page, its
-    // header and legend with it.
+    // header and legend with it; the job named as the list's is, by the
+    // kind and the start values (as numbers), in the printer's queue and as
+    // the PDF's title.
     void chartOnOneLandscapePage() {
-        runFrom(*window, window->N21);
+        runFrom(*window, window->N21, QStringLiteral("007"), QStringLiteral("$1F"));
         window->convergenceChartAction->trigger();
         auto* chart = window->findChild<ConvergenceWindow*>();
         QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
-        const QString expected = folder->filePath("morvane-root2-0-1-chart.pdf");
+        const QString expected = folder->filePath("morvane-root2-7-31-chart.pdf");
+        static const QRegularExpression marks("[\u200E\u200F\u202A-\u202E\u2066-\u2069]");
+        const QString job =
+            QStringLiteral("גרף התכנסות: ") + QString(window->listPrintout().title()).remove(marks);
+        QVERIFY2(job.endsWith(QStringLiteral("האיבר הראשון 7, האיבר השני 31")), qPrintable(job));
         QString offered;
-        ModalSteps steps({[&offered](QWidget* modal) {
+        QString jobName;
+        ModalSteps steps({[&offered, &jobName](QWidget* modal) {
             auto* dialog = qobject_cast<QPrintDialog*>(modal);
             QVERIFY(dialog);
             offered = dialog->printer()->outputFileName();
+            jobName = dialog->printer()->docName();
             QCOMPARE(dialog->printer()->pageLayout().orientation(), QPageLayout::Landscape);
             QTest::keyClick(dialog, Qt::Key_Return);
         }});
         chart->findChild<QPushButton*>("print")->click();
         QCOMPARE(steps.done(), size_t(1));
         QCOMPARE(offered, expected);
+        QCOMPARE(jobName, job);
         if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
             QFile::copy(expected, qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") + "/chart.pdf");
         const QString info = poppler("pdfinfo", {expected});
+        QVERIFY2(
+            info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(job) + "\n")),
+            qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression("Pages: +1\n")), qPrintable(info));
         const QRegularExpressionMatch size =
             QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(info);
@@ -520,6 +680,9 @@ class TestPrintout : public QObject {
         QVERIFY2(text.contains(lettersOf("ערכי התחלה")), qPrintable(text));
         for (const morvane::TSequenceKind kind : kindsInMenuOrder)
             QVERIFY2(text.contains(lettersOf(kindCaption(kind))), qPrintable(text));
+        // The legend's brackets as they are written (see the list's title).
+        QVERIFY2(pagesOf(expected).join("").contains(kindCaption(morvane::skPhi)),
+                 qPrintable(pagesOf(expected).join("")));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "locale_switch.h"
 #include "modal_steps.h"
 #include "table_tool.h"
+#include "window/run_commands.h"
 #include "window_fixture.h"
 
 #include <QAccessible>
@@ -25,33 +26,48 @@
 
 namespace {
 
-// Runs the window and the tool are compared on: long formulas, the comma
-// separator (a quoted CSV field), a failed division's empty row.
+// A run the window and the tool are compared on, in a numeric locale, and
+// the key that copies it after Ctrl+A (C, or Insert).
+struct ToolRunCase {
+    const char* locale;
+    morvane::TSequenceKind kind;
+    const char* first;
+    const char* second;
+    Qt::Key copyKey;
+};
+
+// Long formulas, the comma separator (a quoted CSV field), separators of two
+// bytes and more, a failed division's empty row, both copy keys.
 void addToolRuns() {
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    struct Case {
-        const char* name;
-        const char* locale;
-        const char* item;
-        const char* kind;
-        const char* first;
-        const char* second;
+    QTest::addColumn<ToolRunCase>("run");
+    const std::pair<const char*, ToolRunCase> cases[] = {
+        {"C, root 2", {"C.UTF-8", morvane::skRoot2, "0", "1", Qt::Key_C}},
+        {"C, root 6", {"C.UTF-8", morvane::skRoot6, "0", "1", Qt::Key_C}},
+        {"de_DE, root 2, comma separator, quoted",
+         {"de_DE.UTF-8", morvane::skRoot2, "0", "1", Qt::Key_C}},
+        {"de_DE, phi, Ctrl+Insert", {"de_DE.UTF-8", morvane::skPhi, "0", "1", Qt::Key_Insert}},
+        {"ar_EG, root 6", {"ar_EG.UTF-8", morvane::skRoot6, "0", "1", Qt::Key_C}},
+        {"ps_AF, root 5", {"ps_AF.UTF-8", morvane::skRoot5, "3", "7", Qt::Key_C}},
+        {"C, failed division", {"C.UTF-8", morvane::skPhi, "-1", "1", Qt::Key_C}},
+        {"es_PE, failed division", {"es_PE.UTF-8", morvane::skPhi, "-1", "1", Qt::Key_C}},
     };
-    const Case cases[] = {
-        {"root 6", "C.UTF-8", "N61", "root6", "0", "1"},
-        {"comma separator, quoted", "de_DE.UTF-8", "N21", "root2", "0", "1"},
-        {"failed division", "C.UTF-8", "N4", "phi", "-1", "1"},
-    };
-    for (const Case& c : cases)
-        QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                              << QString(c.first) << QString(c.second);
+    for (const auto& [name, run] : cases)
+        QTest::newRow(name) << run;
+}
+
+// The run's kind as the tool names it.
+QString toolKind(const ToolRunCase& run) {
+    return QString::fromUtf8(morvane::kindName(run.kind).data());
+}
+
+// Types the run's start values and runs its kind from its menu item.
+void runInWindow(TForm1& window, const ToolRunCase& run) {
+    runFrom(window, window.*runCommand(run.kind).item, run.first, run.second);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ToolRunCase)
 
 class TestResultsOut : public QObject {
     Q_OBJECT
@@ -69,46 +85,15 @@ class TestResultsOut : public QObject {
     // Ctrl+A then Ctrl+C (or Ctrl+Insert) copies exactly what the table tool
     // prints for the same run, in the environment's numeric locale; a failed
     // division's row is two TABs.
-    void copyAllIsTheToolsOutput_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("copyKey");
-        struct Case {
-            const char* name;
-            const char* locale;
-            const char* item;
-            const char* kind;
-            const char* first;
-            const char* second;
-            int copyKey;
-        };
-        const Case cases[] = {
-            {"C, root 2", "C.UTF-8", "N21", "root2", "0", "1", Qt::Key_C},
-            {"de_DE, phi, Ctrl+Insert", "de_DE.UTF-8", "N4", "phi", "0", "1", Qt::Key_Insert},
-            {"ar_EG, root 6", "ar_EG.UTF-8", "N61", "root6", "0", "1", Qt::Key_C},
-            {"ps_AF, root 5", "ps_AF.UTF-8", "N51", "root5", "3", "7", Qt::Key_C},
-            {"es_PE, failed division", "es_PE.UTF-8", "N4", "phi", "-1", "1", Qt::Key_C},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.locale) << QString(c.item) << QString(c.kind)
-                                  << QString(c.first) << QString(c.second) << c.copyKey;
-    }
+    void copyAllIsTheToolsOutput_data() { addToolRuns(); }
     void copyAllIsTheToolsOutput() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, kind);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, copyKey);
-        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        QFETCH(ToolRunCase, run);
+        const LocaleSwitch switched(run.locale, window.get());
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        runInWindow(*window, run);
         QTest::keyClick(window->FLV, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window->FLV, Qt::Key(copyKey), Qt::ControlModifier);
-        const ToolRun expected = runTableTool({"--", kind, first, second});
+        QTest::keyClick(window->FLV, run.copyKey, Qt::ControlModifier);
+        const ToolRun expected = runTableTool({"--", toolKind(run), run.first, run.second});
         QVERIFY(!expected.out.isEmpty());
         QCOMPARE(QApplication::clipboard()->text().toUtf8(), expected.out);
     }
@@ -208,7 +193,7 @@ class TestResultsOut : public QObject {
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
         QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ-CSV…"));
+        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ־CSV…"));
         QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(items[3]->text(), QStringLiteral("הדפסה…"));
         QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -237,20 +222,63 @@ class TestResultsOut : public QObject {
     // The CSV is byte for byte the tool's --csv for the same run.
     void saveCsvAsTheTool_data() { addToolRuns(); }
     void saveCsvAsTheTool() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, kind);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        QFETCH(ToolRunCase, run);
+        const LocaleSwitch switched(run.locale, window.get());
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        runInWindow(*window, run);
         QTemporaryDir folder(QDir::currentPath() + "/results_out-XXXXXX");
         const QString path = folder.filePath(QStringLiteral("rows.csv"));
         QVERIFY(window->saveCsvTo(path));
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(written.readAll(), runTableTool({"--csv", "--", kind, first, second}).out);
+        QCOMPARE(written.readAll(),
+                 runTableTool({"--csv", "--", toolKind(run), run.first, run.second}).out);
+    }
+
+    // Over an old file whose name is near the longest a name may be (too
+    // long for a temporary file named after it): saved all the same, byte
+    // for byte, the old file's permissions kept, nothing else left in the
+    // folder. On the file system the tests run on, not a pretended one.
+    void saveUnderLongName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("old");
+        QTest::newRow("250 bytes, over an old file") << QString(246, u'n') + ".csv" << true;
+        QTest::newRow("255 bytes, over an old file") << QString(251, u'n') + ".csv" << true;
+        QTest::newRow("255 bytes, new") << QString(251, u'n') + ".csv" << false;
+        QTest::newRow("Hebrew, 252 bytes") << QString(124, u'ש') + ".csv" << true;
+        QTest::newRow("248 bytes, the longest QSaveFile takes")
+            << QString(244, u'n') + ".csv" << true;
+    }
+    void saveUnderLongName() {
+        QFETCH(QString, name);
+        QFETCH(bool, old);
+        QVERIFY(name.toUtf8().size() <= 255);
+        runFrom(*window, window->N61);
+        QTemporaryDir folder(QDir::currentPath() + "/long-name-XXXXXX");
+        const QString path = folder.filePath(name);
+        const QFileDevice::Permissions readable =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        if (old) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+            QVERIFY(file.write("the old file\n") > 0);
+            file.close();
+            QVERIFY(file.setPermissions(readable));
+        }
+        ReportRecorder reports;
+        QString shown;
+        ModalSteps steps({FailingSave::boxStep(shown)});
+        const bool saved = window->saveCsvTo(path);
+        QVERIFY2(saved, qPrintable(shown));
+        QCOMPARE(steps.done(), size_t(0));
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), runTableTool({"--csv", "root6", "0", "1"}).out);
+        if (old)
+            QCOMPARE(written.permissions() & ~QFileDevice::Permissions(0x0F00), readable);
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList{name});
     }
 
     // A file that cannot be written, before it was opened or after: the box
@@ -343,14 +371,10 @@ class TestResultsOut : public QObject {
     // division's row three empty cells, in the environment's numeric locale.
     void accessibleCellsAreTheToolsRows_data() { addToolRuns(); }
     void accessibleCellsAreTheToolsRows() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, kind);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        const LocaleSwitch switched(locale.toUtf8(), window.get());
+        QFETCH(ToolRunCase, run);
+        const LocaleSwitch switched(run.locale, window.get());
         ReportRecorder reports;
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
+        runInWindow(*window, run);
         QAccessibleInterface* list = QAccessible::queryAccessibleInterface(window->FLV);
         QVERIFY(list && list->tableInterface());
         QAccessibleTableInterface* table = list->tableInterface();
@@ -364,18 +388,32 @@ class TestResultsOut : public QObject {
             }
             read += cells.join('\t') + '\n';
         }
-        const ToolRun expected = runTableTool({"--", kind, first, second});
+        const ToolRun expected = runTableTool({"--", toolKind(run), run.first, run.second});
         QVERIFY(!expected.out.isEmpty());
         QCOMPARE(read.toUtf8(), expected.out);
     }
 
-    // A message with a NUL reaches the report whole.
+    // A pasted start text's control characters (NUL, a line break, an
+    // escape that a terminal would obey) reach the report whole, each as its
+    // picture on one line: the report that morvane-table prints for it (a
+    // command line holds no NUL).
     void errorTextKeepsNul() {
-        ReportRecorder reports;
-        const QString pasted = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
-        window->Edit1->setText(pasted);
-        window->N4->trigger();
-        QCOMPARE(reports.texts, QStringList{"''" + pasted + "'' is not a valid integer value."});
+        const QString controls = QStringLiteral("2\r\n\x1b[31m\x7f\u009b");
+        const QString shown = QStringLiteral(u"2\u240D\u240A\u241B[31m\u2421\uFFFD");
+        for (const QString& lead : {QStringLiteral("1") + QChar(0), QStringLiteral("$")}) {
+            ReportRecorder reports;
+            window->Edit1->setText(lead + controls);
+            window->N4->trigger();
+            const QString shownLead = QString(lead).replace(QChar(0), QChar(0x2400));
+            QCOMPARE(reports.texts,
+                     QStringList{"''" + shownLead + shown + "'' is not a valid integer value."});
+            if (lead.contains(QChar(0)))
+                continue;
+            QProcess tool;
+            tool.start(QStringLiteral(MORVANE_TABLE_PATH), {"phi", lead + controls, "1"});
+            QVERIFY(tool.waitForFinished(60000));
+            QCOMPARE(QString::fromUtf8(tool.readAllStandardError()), reports.texts.front() + '\n');
+        }
     }
 };
 

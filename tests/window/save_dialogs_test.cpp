@@ -144,15 +144,15 @@ class TestSaveDialogs : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("name");
         QTest::newRow("CSV, Ctrl+S") << "CSV"
-                                     << "morvane-phi-3-$1F.csv";
+                                     << "morvane-phi-3-31.csv";
         QTest::newRow("PDF, Ctrl+P") << "PDF"
-                                     << "morvane-phi-3-$1F.pdf";
+                                     << "morvane-phi-3-31.pdf";
         QTest::newRow("chart PNG") << "PNG"
-                                   << "morvane-phi-3-$1F-chart.png";
+                                   << "morvane-phi-3-31-chart.png";
         QTest::newRow("chart SVG") << "SVG"
-                                   << "morvane-phi-3-$1F-chart.svg";
+                                   << "morvane-phi-3-31-chart.svg";
         QTest::newRow("chart PDF") << "chart PDF"
-                                   << "morvane-phi-3-$1F-chart.pdf";
+                                   << "morvane-phi-3-31-chart.pdf";
     }
     void opensInTheLastFolder() {
         QFETCH(QString, kind);
@@ -193,10 +193,10 @@ class TestSaveDialogs : public QObject {
             const bool inChart = where == "chart";
             QTest::newRow(qPrintable(where + ", Ctrl+S"))
                 << where << int(Qt::Key_S)
-                << QString(inChart ? "morvane-phi-3-$1F-chart.png" : "morvane-phi-3-$1F.csv");
+                << QString(inChart ? "morvane-phi-3-31-chart.png" : "morvane-phi-3-31.csv");
             QTest::newRow(qPrintable(where + ", Ctrl+P"))
                 << where << int(Qt::Key_P)
-                << QString(inChart ? "morvane-phi-3-$1F-chart.pdf" : "morvane-phi-3-$1F.pdf");
+                << QString(inChart ? "morvane-phi-3-31-chart.pdf" : "morvane-phi-3-31.pdf");
         }
     }
     void keysWhereverTheFocusIs() {
@@ -294,28 +294,37 @@ class TestSaveDialogs : public QObject {
     }
 
     // The CSV's offered name names the kind and the start values of the rows
-    // shown, characters that file names handle badly made "_"; a run whose
-    // start text is no integer leaves the rows, and so the name.
+    // shown, the values as numbers whatever their texts were, so that it is
+    // short whatever was pasted; a run whose start text is no integer leaves
+    // the rows, and so the name.
     void offeredCsvNameNamesTheRows_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("name");
-        struct Case {
-            const char* name;
-            const char* item;
-            const char* first;
-            const char* second;
-            const char* offered;
-        };
-        const Case cases[] = {
-            {"root 2", "N21", "0", "1", "morvane-root2-0-1.csv"},
-            {"phi, negative, hex", "N4", "-3", "$1F", "morvane-phi--3-$1F.csv"},
-            {"unsafe characters", "N61", " 5", "7", "morvane-root6-_5-7.csv"},
-        };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QString(c.item) << QString(c.first) << QString(c.second)
-                                  << QString(c.offered);
+        QTest::newRow("root 2") << "N21"
+                                << "0"
+                                << "1"
+                                << "morvane-root2-0-1.csv";
+        QTest::newRow("phi, negative, hex") << "N4"
+                                            << "-3"
+                                            << "$1F"
+                                            << "morvane-phi--3-31.csv";
+        QTest::newRow("leading spaces and zeros") << "N61"
+                                                  << " 5"
+                                                  << "0007"
+                                                  << "morvane-root6-5-7.csv";
+        QTest::newRow("hex, greatest and negated") << "N31"
+                                                   << "$7FFFFFFF"
+                                                   << "-$FFFFFFFF"
+                                                   << "morvane-root3-2147483647-1.csv";
+        QTest::newRow("the greatest values") << "N21"
+                                             << "$7FFFFFFF"
+                                             << "2147483647"
+                                             << "morvane-root2-2147483647-2147483647.csv";
+        QTest::newRow("a 3 after 99,999 zeros") << "N4" << QString(99'999, u'0') + "3"
+                                                << "1"
+                                                << "morvane-phi-3-1.csv";
     }
     void offeredCsvNameNamesTheRows() {
         QFETCH(QString, item);

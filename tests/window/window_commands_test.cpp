@@ -5,6 +5,7 @@
 #include "window_fixture.h"
 
 #include "common/app_title.h"
+#include "per_kind.h"
 #include "worked_rows.h"
 
 #include <QAction>
@@ -70,25 +71,28 @@ class TestWindowCommands : public QObject {
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("last");
-        struct Kind {
+        // The object names of each kind's menu item and button.
+        struct Commands {
             const char* item;
             const char* button;
-            morvane::TSequenceKind kind;
         };
-        const Kind kinds[] = {
-            {"N4", "SpeedButton1", morvane::skPhi},    {"N21", "SpeedButton2", morvane::skRoot2},
-            {"N31", "SpeedButton3", morvane::skRoot3}, {"N41", "SpeedButton5", morvane::skRoot4},
-            {"N51", "SpeedButton6", morvane::skRoot5}, {"N61", "SpeedButton4", morvane::skRoot6},
-        };
+        constexpr PerKind<Commands> commands = {{
+            {morvane::skPhi, {"N4", "SpeedButton1"}},
+            {morvane::skRoot2, {"N21", "SpeedButton2"}},
+            {morvane::skRoot3, {"N31", "SpeedButton3"}},
+            {morvane::skRoot4, {"N41", "SpeedButton5"}},
+            {morvane::skRoot5, {"N51", "SpeedButton6"}},
+            {morvane::skRoot6, {"N61", "SpeedButton4"}},
+        }};
         const auto cells = [](const WorkedRow& row) {
             return QStringList{QString::fromUtf8(row.ratio), QString::fromUtf8(row.term),
                                QString::fromUtf8(row.formula)};
         };
-        for (const Kind& kind : kinds) {
-            const int rows = workedRowCount(kind.kind);
-            const QStringList first = cells(workedRow(kind.kind, 2));
-            const QStringList last = cells(workedRow(kind.kind, rows + 1));
-            for (const char* command : {kind.item, kind.button})
+        for (const morvane::TSequenceKind kind : morvane::allSequenceKinds) {
+            const int rows = workedRowCount(kind);
+            const QStringList first = cells(workedRow(kind, 2));
+            const QStringList last = cells(workedRow(kind, rows + 1));
+            for (const char* command : {commands[kind].item, commands[kind].button})
                 QTest::newRow(command) << command << rows << first << last;
         }
     }

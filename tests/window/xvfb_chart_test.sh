@@ -154,7 +154,7 @@ xdotool key Tab ctrl+a ctrl+Insert
 start_value_copied() { [[ "$(xclip -selection clipboard -o 2>/dev/null)" =~ ^[01]$ ]]; }
 poll 300 start_value_copied ||
   fail "Tab from the list did not reach a start field (copied: $(xclip -selection clipboard -o 2>/dev/null | head -n 2))"
-key_opens ctrl+s 'שמירת התוצאות כ-CSV'
+key_opens ctrl+s 'שמירת התוצאות כ־CSV'
 xdotool key Escape
 poll 300 dialog_gone || fail "Escape did not close the CSV save dialog"
 echo "Ctrl+S in a start field opened the CSV save dialog"

@@ -42,7 +42,7 @@ start_and_run() {
 # Types NAME into the CSV save dialog and presses Return; the dialog adds
 # ".csv".
 save_as() { # NAME
-  find_titled 300 'שמירת התוצאות כ-CSV'
+  find_titled 300 'שמירת התוצאות כ־CSV'
   type_name_and_return "$1"
 }
 
