@@ -51,8 +51,8 @@ deb: bootstrap-test
 	@scripts/build-deb build-deb
 
 # The Debian release and architecture of deb-clean-room and test-release:
-# this machine's by default; RELEASE=bookworm, trixie or sid, ARCH=amd64,
-# i386, or under qemu-user's binfmt emulation armhf or s390x.
+# this machine's by default; RELEASE=bookworm, trixie or sid, ARCH=amd64 or
+# i386.
 RELEASE ?= $(shell sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 ARCH ?= $(shell dpkg --print-architecture)
 
