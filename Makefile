@@ -50,9 +50,9 @@ install: build
 deb: bootstrap-test
 	@scripts/build-deb build-deb
 
-# The Debian release and architecture of deb-clean-room and test-release:
-# this machine's by default; RELEASE=bookworm, trixie or sid, ARCH=amd64 or
-# i386.
+# The release and architecture of deb-clean-room and test-release: this
+# machine's by default; RELEASE=bookworm, trixie, sid or Ubuntu's noble,
+# ARCH=amd64 or i386.
 RELEASE ?= $(shell sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
 ARCH ?= $(shell dpkg --print-architecture)
 
@@ -67,12 +67,13 @@ deb-clean-room:
 test-release:
 	@scripts/test-release $(RELEASE) build-release/$(RELEASE).log
 
-format:
-	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+# With the one clang-format version of scripts/tool-version, as make lint.
+format: bootstrap-test
+	@git ls-files '*.cpp' '*.h' | xargs clang-format-$$(scripts/tool-version clang-format) -i
 
-# clang-format --dry-run -Werror on the C++ sources, clang-tidy on engine/,
-# cli/, app/ and tests/ with the compile commands of $(BUILD), shellcheck on
-# the scripts.
+# clang-format --dry-run -Werror (that version) on the C++ sources,
+# clang-tidy on engine/, cli/, app/ and tests/ with the compile commands of
+# $(BUILD), shellcheck on the scripts.
 lint: bootstrap-test
 	@scripts/lint $(BUILD)
 

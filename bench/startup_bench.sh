@@ -9,7 +9,8 @@
 # Prints every round, the medians, the median of the per-round ratios with
 # quartiles and range, and the machine's load before and after.
 # Usage: bench/startup_bench.sh [BUILD_DIR] [ROUNDS] [CONTENDER [LABEL]]
-# CONTENDER replaces the yardstick, for example an earlier build of Morvane.
+# CONTENDER replaces the yardstick, for example an earlier build of Morvane;
+# MORVANE_CONTENDER_PROBE names its probe if it is built on another Qt.
 set -euo pipefail
 
 build=$(realpath "${1:-build}")
@@ -24,6 +25,7 @@ fi
 
 probe=$build/bench/libwindow_first_paint_probe.so
 programs=("$build/bin/Morvane" "$contender")
+probes=("$probe" "${MORVANE_CONTENDER_PROBE:-$probe}")
 out=$MORVANE_X_SESSION/tmp/probe.out
 results=$MORVANE_X_SESSION/tmp/results
 : >"$results"
@@ -32,7 +34,7 @@ results=$MORVANE_X_SESSION/tmp/results
 # paint and its peak RSS in KB.
 start() {
   local begin=${EPOCHREALTIME/./}
-  LD_PRELOAD=$probe "$1" >"$out" 2>/dev/null
+  LD_PRELOAD=$2 "$1" >"$out" 2>/dev/null
   awk -v begin="$begin" '
     $1 == "first_paint_us" { wall = $2 - begin } $1 == "cpu_us" { cpu = $2 } $1 == "peak_rss_kb" { rss = $2 }
     END { if (wall == "" || cpu == "" || rss == "") exit 1; print wall, cpu, rss }' "$out"
@@ -41,13 +43,13 @@ start() {
 echo "machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 # One unmeasured start of each warms the file cache and fontconfig's cache.
-for program in "${programs[@]}"; do start "$program" >/dev/null; done
+for i in 0 1; do start "${programs[$i]}" "${probes[$i]}" >/dev/null; done
 echo "round: wall ms, CPU ms, peak RSS MB of Morvane | the same of $label"
 for round in $(seq "$rounds"); do
   # Odd rounds start Morvane first, even rounds the contender.
   first=$((round % 2 ? 0 : 1))
   for i in $first $((1 - first)); do
-    measured[i]=$(start "${programs[$i]}")
+    measured[i]=$(start "${programs[$i]}" "${probes[$i]}")
   done
   echo "$round ${measured[0]} ${measured[1]}" >>"$results"
   awk -v r="$round" -v m="${measured[0]} ${measured[1]}" 'BEGIN { split(m, v, " ")

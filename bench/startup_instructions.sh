@@ -6,6 +6,8 @@
 # round's counts and ratio, and the median ratio with its range. Where start-up
 # time is too noisy to tell a small difference, the count is not.
 # Usage: bench/startup_instructions.sh BUILD_DIR ROUNDS PROGRAM CONTENDER
+# MORVANE_CONTENDER_PROBE names the probe for a contender built on another Qt
+# (the same source built against Qt 5, see docs/benchmarks.md).
 set -euo pipefail
 
 build=$(realpath "$1")
@@ -19,15 +21,16 @@ if [ -z "${MORVANE_X_SESSION:-}" ]; then
 fi
 
 out=$MORVANE_X_SESSION/tmp/callgrind.out
+probe=$build/bench/libwindow_first_paint_probe.so
+contender_probe=${MORVANE_CONTENDER_PROBE:-$probe}
 count() {
-  LD_PRELOAD=$build/bench/libwindow_first_paint_probe.so \
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1 || true
+  LD_PRELOAD=$2 valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1 || true
   sed -n 's/^summary: //p' "$out"
 }
 ratios=()
 for round in $(seq "$rounds"); do
-  a=$(count "$program")
-  b=$(count "$contender")
+  a=$(count "$program" "$probe")
+  b=$(count "$contender" "$contender_probe")
   ratio=$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%.5f", a / b }')
   ratios+=("$ratio")
   echo "round $round: $a / $b = $ratio"

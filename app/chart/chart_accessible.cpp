@@ -2,13 +2,61 @@
 #include "chart/chart_accessible.h"
 
 #include "chart/convergence_chart.h"
+#include "common/bidi_isolate.h"
+#include "common/kind_presentation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPointer>
 
 namespace {
+
+// Enter in the chart sends a screen reader to the chart's whole description,
+// a child after the marks; any other key, or the focus leaving, brings it
+// back to the cursor's mark. The chart itself announces only a line.
+class SummaryKey : public QObject {
+  public:
+    explicit SummaryKey(ConvergenceChart* chart) : QObject(chart), chart_(chart) {
+        chart->installEventFilter(this);
+    }
+
+    static SummaryKey* of(const ConvergenceChart* chart) {
+        return chart->findChild<SummaryKey*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    // The summary holds the screen reader's focus.
+    bool told() const { return told_ && chart_->hasFocus() && chart_->data(); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            told_ = false;
+        } else if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                               (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+            told_ = enter && chart_->data();
+            if (told_) {
+                QAccessibleEvent focus(chart_, QAccessible::Focus);
+                focus.setChild(int(chart_->marks().size()));
+                QAccessible::updateAccessibility(&focus);
+                return true;
+            }
+        }
+        return false;
+    }
+
+  private:
+    ConvergenceChart* chart_;
+    bool told_ = false;
+};
+
+bool summaryTold(const ConvergenceChart* chart) {
+    const SummaryKey* key = SummaryKey::of(chart);
+    return key && key->told();
+}
 
 constexpr double markRadius = 6; // half the side of the square a mark fills for a pointer
 
@@ -54,7 +102,7 @@ class ChartMarkAccessible : public QAccessibleInterface {
         if (!isValid())
             return state;
         state.focusable = true;
-        state.focused = chart_->hasFocus() && chart_->cursorMark() == mark_;
+        state.focused = chart_->hasFocus() && chart_->cursorMark() == mark_ && !summaryTold(chart_);
         if (!chart_->markPosition(mark_, chart_->size()) || !chart_->isVisible())
             state.invisible = true;
         return state;
@@ -66,27 +114,81 @@ class ChartMarkAccessible : public QAccessibleInterface {
     int generation_;
 };
 
+// The chart's whole description (the header, the axes, the legend with each
+// series' end, the keys), the child after the marks, named by it.
+class ChartSummaryAccessible : public QAccessibleInterface {
+  public:
+    explicit ChartSummaryAccessible(ConvergenceChart* chart) : chart_(chart) {}
+
+    bool isValid() const override { return chart_ && chart_->data(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(chart_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name || !isValid())
+            return {};
+        return chart_->summary() + QLatin1Char('\n') + ConvergenceChart::keysText();
+    }
+    QRect rect() const override {
+        return chart_ ? QRect(chart_->mapToGlobal(QPoint(0, 0)), chart_->size()) : QRect();
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.focusable = true;
+        state.focused = isValid() && summaryTold(chart_);
+        state.invisible = !chart_ || !chart_->isVisible();
+        return state;
+    }
+
+  private:
+    QPointer<ConvergenceChart> chart_;
+};
+
 class ConvergenceChartAccessible : public QAccessibleWidget {
   public:
     explicit ConvergenceChartAccessible(ConvergenceChart* chart)
-        : QAccessibleWidget(chart, QAccessible::Chart) {}
-    ~ConvergenceChartAccessible() override { dropMarks(); }
+        : QAccessibleWidget(chart, QAccessible::Chart) {
+        if (!SummaryKey::of(chart))
+            new SummaryKey(chart);
+    }
+    ~ConvergenceChartAccessible() override {
+        dropMarks();
+        if (summary_)
+            QAccessible::deleteAccessibleInterface(summary_);
+    }
 
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
             return chart()->window()->windowTitle();
         case QAccessible::Description:
-            return chart()->summary() + QLatin1Char('\n') + ConvergenceChart::keysText();
+            return announcement();
         default:
             return QAccessibleWidget::text(t);
         }
     }
 
-    int childCount() const override { return int(chart()->marks().size()); }
+    // The marks, then the whole description.
+    int childCount() const override {
+        return chart()->data() ? int(chart()->marks().size()) + 1 : 0;
+    }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount())
             return nullptr;
+        if (index == int(chart()->marks().size())) {
+            if (!summary_)
+                summary_ =
+                    QAccessible::registerAccessibleInterface(new ChartSummaryAccessible(chart()));
+            return QAccessible::accessibleInterface(summary_);
+        }
         // Marks of older data are gone: their children with them.
         if (generation_ != chart()->generation()) {
             dropMarks();
@@ -99,6 +201,8 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
         return mark;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
+        if (summary_ && child == QAccessible::accessibleInterface(summary_))
+            return chart()->data() ? int(chart()->marks().size()) : -1;
         for (auto known = marks_.constBegin(); known != marks_.constEnd(); ++known)
             if (QAccessible::accessibleInterface(known.value()) == child)
                 return generation_ == chart()->generation() ? known.key() : -1;
@@ -108,18 +212,39 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
     QAccessibleInterface* childAt(int x, int y) const override {
         if (QAccessibleInterface* focused = focusChild(); focused && focused->rect().contains(x, y))
             return focused;
-        for (int i = 0; i < childCount(); ++i)
+        for (int i = 0; i < int(chart()->marks().size()); ++i)
             if (QAccessibleInterface* mark = child(i); mark->rect().contains(x, y))
                 return mark;
         return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
+        if (summaryTold(chart()))
+            return child(int(chart()->marks().size()));
         return chart()->hasFocus() && chart()->cursorMark() >= 0 ? child(chart()->cursorMark())
                                                                  : nullptr;
     }
 
   private:
     ConvergenceChart* chart() const { return static_cast<ConvergenceChart*>(widget()); }
+
+    // What a screen reader says as the chart takes the focus: the run, the
+    // cursor, the keys that matter first; the rest is Enter away.
+    QString announcement() const {
+        const std::optional<ChartData>& data = chart()->data();
+        if (!data)
+            return chart()->summary().section(QLatin1Char('\n'), 0, 0);
+        QString line =
+            QStringLiteral("ברשימה: %1, מ־%2 ו־%3.")
+                .arg(kindCaption(data->current), isolated(data->first), isolated(data->second));
+        // The cursor's series and row (or its end); its ratio is read as the
+        // cursor moves.
+        if (chart()->cursorMark() >= 0)
+            line += QStringLiteral(" הסמן: %1.")
+                        .arg(chart()
+                                 ->markText(chart()->cursorMark())
+                                 .section(QStringLiteral(", "), 0, 1));
+        return line + QStringLiteral(" החצים מזיזים את הסמן, Enter מקריא את כל הגרף.");
+    }
 
     void dropMarks() const {
         for (const QAccessible::Id id : std::as_const(marks_))
@@ -129,6 +254,7 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
 
     mutable QHash<int, QAccessible::Id> marks_;
     mutable int generation_ = 0;
+    mutable QAccessible::Id summary_ = 0;
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <Qt>
 
@@ -16,8 +18,14 @@ inline constexpr Qt::WindowFlags secondaryWindowFlags =
 
 // Gives such a window its object name and Hebrew title, the right-to-left
 // direction and the program's icon. It never keeps the program running once
-// the main window is closed, and Escape or the Close key (Ctrl+W) closes it.
+// the main window is closed, and Escape, the Close key or Ctrl+W (on every
+// system) closes it; Ctrl+Q quits the program from it.
 void setUpSecondaryWindow(QWidget& window, const QString& objectName, const QString& title);
+
+// Keys of the owner window that act from this one too, as if pressed there:
+// each triggers the owner's enabled action that has it (the main window's
+// save, print, chart and quit, pressed in the help).
+void forwardOwnerKeys(QWidget& window, const QList<QKeySequence>& keys);
 
 // Its "סגור" button (object name "close"), which closes it; made where the
 // window's other widgets are, so that it keeps its place in the tab order.

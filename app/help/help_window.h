@@ -20,6 +20,10 @@ class HelpWindow : public QDialog {
 
     QTextBrowser* browser() const { return browser_; }
 
+    // The width, in pixels, of the text's widest line, the kinds' table
+    // with no cell broken.
+    int widestLine() const;
+
   private:
     void fitToScreen();
 

@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -138,6 +139,37 @@ void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
                                                QSize(int(line.width()), int(line.height())), area);
     line.draw(painter, lineRect.topLeft());
     painter->restore();
+}
+
+int NumberCellDelegate::widestCellWidth(const QWidget& view, const QStringList& texts) const {
+    QStyleOptionViewItem cell;
+    cell.initFrom(&view);
+    cell.widget = &view;
+    cell.font = view.font();
+    cell.fontMetrics = QFontMetrics(cell.font);
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.direction = Qt::LeftToRight;
+    cell.displayAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    cell.rect = QRect(0, 0, 1000, cell.fontMetrics.height());
+    const int margins = cell.rect.width() - textArea(cell).width();
+    const QRawFont font = QRawFont::fromFont(cell.font);
+    qreal widest = 0;
+    for (const QString& text : texts) {
+        if (std::optional<GlyphLine> plain = plainGlyphLine(text, font)) {
+            widest = std::max(widest, plain->width);
+            continue;
+        }
+        QTextLayout layout(text, cell.font);
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::ManualWrap);
+        textOption.setTextDirection(cell.direction);
+        layout.setTextOption(textOption);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    return int(std::ceil(widest)) + margins;
 }
 
 bool NumberCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,

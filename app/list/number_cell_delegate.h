@@ -16,6 +16,9 @@ class NumberCellDelegate : public QStyledItemDelegate {
     // short with "…" only when it overflows.
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The width a cell of `view` needs to show the widest of `texts` whole,
+    // with the margins the style leaves: the widths at which paint cuts none.
+    int widestCellWidth(const QWidget& view, const QStringList& texts) const;
     // A cell cut short with "…" shows its whole text as a tooltip.
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;

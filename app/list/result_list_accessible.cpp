@@ -26,6 +26,20 @@ int cellChild(int row, int accessibleColumn) {
     return ResultListView::accessibleChild(row, viewColumn(accessibleColumn));
 }
 
+// What a screen reader says of a cell: Orca reads a row's cells by their
+// names alone as the focus comes to the row, so each names its column, and
+// the first its row (numbered from 1, as the chart numbers them).
+QString spokenCell(const QString& caption, int row, int accessibleColumn, const QString& value) {
+    // Numbers stay left-to-right runs inside the Hebrew words.
+    const auto isolated = [](const QString& text) { return QChar(0x2066) + text + QChar(0x2069); };
+    QString name = caption + QLatin1Char(':');
+    if (!value.isEmpty())
+        name += QLatin1Char(' ') + isolated(value);
+    if (accessibleColumn == 0)
+        name = QStringLiteral("שורה %1, ").arg(isolated(QString::number(row + 1))) + name;
+    return name;
+}
+
 // A column header (row -1) or a cell of the list, as assistive tools see it,
 // in screen coordinates where it is drawn.
 class ResultCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
@@ -52,8 +66,10 @@ class ResultCellAccessible : public QAccessibleInterface, public QAccessibleTabl
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
             return {};
-        return isHeader() ? view_->headerItem()->text(viewColumn(column_))
-                          : view_->row(index_.row())[size_t(column_)];
+        const QString caption = view_->headerItem()->text(viewColumn(column_));
+        return isHeader() ? caption
+                          : spokenCell(caption, index_.row(), column_,
+                                       view_->row(index_.row())[size_t(column_)]);
     }
 
     QRect rect() const override {
@@ -84,7 +100,11 @@ class ResultCellAccessible : public QAccessibleInterface, public QAccessibleTabl
         state.focusable = true;
         state.extSelectable = true;
         state.selected = isSelected();
-        state.focused = view_->hasFocus() && view_->currentIndex().row() == index_.row();
+        // The current cell; the caption column's stands for the ratio's.
+        const QModelIndex current = view_->currentIndex();
+        state.focused =
+            view_->hasFocus() && current.row() == index_.row() &&
+            qMax(current.column(), int(ResultListView::RatioColumn)) == viewColumn(column_);
         return state;
     }
 
@@ -97,11 +117,9 @@ class ResultCellAccessible : public QAccessibleInterface, public QAccessibleTabl
     bool isSelected() const override {
         return isValid() && !isHeader() && view_->selectionModel()->isSelected(index_);
     }
-    QList<QAccessibleInterface*> columnHeaderCells() const override {
-        QAccessibleInterface* table = parent();
-        return table ? QList<QAccessibleInterface*>{table->child(column_)}
-                     : QList<QAccessibleInterface*>{};
-    }
+    // A cell names its column itself: Orca says a cell's header too as Left
+    // and Right reach it, and would say the caption twice.
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return column_; }
     int rowIndex() const override { return isHeader() ? -1 : index_.row(); }

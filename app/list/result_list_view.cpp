@@ -39,7 +39,9 @@ ListViewItems::~ListViewItems() {
 void ResultListView::endUpdates() {
     // Lay the new rows out while updates are still off, so that the one
     // update below is the only redraw.
+    rowsChanged();
     executeDelayedItemsLayout();
+    fitColumns();
     setUpdatesEnabled(true);
     // What a screen reader says of the list after a run or a clear.
     const int rows = topLevelItemCount();
@@ -50,6 +52,7 @@ void ResultListView::endUpdates() {
 }
 
 void ListViewItems::clear() {
+    view_.rowsChanged();
     qDeleteAll(std::exchange(pending_, {}));
     view_.clear();
 }
@@ -69,6 +72,7 @@ QTreeWidgetItem* ListViewItems::item(int row) const {
 }
 
 void ListViewItems::addCell(int row, std::string_view text) {
+    view_.rowsChanged();
     QTreeWidgetItem* cells = item(row);
     // Cells follow the caption column, which stays empty.
     const int column = std::max(cells->columnCount(), 1);
@@ -80,6 +84,7 @@ int ListViewItems::count() const {
 }
 
 void ListViewItems::deleteRow(int row) {
+    view_.rowsChanged();
     const int listed = view_.topLevelItemCount();
     if (row < listed)
         delete view_.takeTopLevelItem(row);
@@ -112,6 +117,26 @@ void ResultListView::currentChanged(const QModelIndex& current, const QModelInde
     // QTreeView's own would announce the focus numbered with the caption column.
     // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     QAbstractItemView::currentChanged(current, previous);
+}
+
+QModelIndex ResultListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if ((action != MoveLeft && action != MoveRight) || !current.isValid())
+        return QTreeWidget::moveCursor(action, modifiers);
+    // Where the cells stand: the columns' order on the screen is not their
+    // logical one. The caption column's cell stands for the ratio's.
+    const int from = std::max(current.column(), int(RatioColumn));
+    const int x = header()->sectionViewportPosition(from);
+    int to = from;
+    for (int column = RatioColumn; column <= FormulaColumn; ++column) {
+        const int at = header()->sectionViewportPosition(column);
+        const int best = header()->sectionViewportPosition(to);
+        const bool beside = action == MoveLeft ? at < x : at > x;
+        const bool nearer = to == from || (action == MoveLeft ? at > best : at < best);
+        if (beside && nearer)
+            to = column;
+    }
+    return model()->index(current.row(), to);
 }
 
 void ResultListView::selectionChanged(const QItemSelection& selected,
@@ -194,13 +219,13 @@ void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {
     // The first column keeps the width its divider last left it: Qt 6.8's
     // header gives a section of no width the default width again when a
     // style sheet is set (the theme's, after the list is built).
-    const int fixed = logicalIndex == RatioColumn     ? ratioWidth
-                      : logicalIndex == TermColumn    ? termWidth
+    const int fixed = logicalIndex == RatioColumn     ? fitted_.ratio
+                      : logicalIndex == TermColumn    ? fitted_.term
                       : logicalIndex == CaptionColumn ? captionWidth_
                                                       : newSize;
     if (newSize != fixed) {
         header()->resizeSection(logicalIndex, fixed);
-        fitFormulaColumn();
+        fitColumns();
     }
 }
 
@@ -213,7 +238,7 @@ void ResultListView::keepDeclaredWidths() {
     captionWidth_ = header()->sectionSize(CaptionColumn);
     keepFixedWidth(RatioColumn, header()->sectionSize(RatioColumn));
     keepFixedWidth(TermColumn, header()->sectionSize(TermColumn));
-    fitFormulaColumn();
+    fitColumns();
 }
 
 void ResultListView::nudgeWidth(int width) {
@@ -229,7 +254,7 @@ void ResultListView::nudgeWidth(int width) {
             parent->layout()->activate();
         }
     }
-    fitFormulaColumn();
+    fitColumns();
 }
 
 void ResultListView::fitFormulaColumn() {
@@ -252,15 +277,68 @@ void ResultListView::fitFormulaColumn() {
     updateGeometries();
 }
 
+void ResultListView::fitColumns() {
+    if (holdFormulaFit_)
+        return;
+    // A divider being dragged sizes its column as it goes.
+    if (!dividers_ || !dividers_->dragging()) {
+        // The texts are measured only where the width is short of the declared.
+        const bool declaredRoom = width() >= declaredWidth;
+        const int room = viewport()->width() - header()->sectionSize(CaptionColumn);
+        fitted_ = fitColumnWidths(room, declaredRoom ? ColumnNeeds() : columnNeeds(), declaredRoom);
+        if (fitted_.ratio != header()->sectionSize(RatioColumn) ||
+            fitted_.term != header()->sectionSize(TermColumn)) {
+            {
+                const QSignalBlocker quiet(header());
+                header()->resizeSection(RatioColumn, fitted_.ratio);
+                header()->resizeSection(TermColumn, fitted_.term);
+            }
+            updateGeometries();
+            viewport()->update();
+        }
+    }
+    fitFormulaColumn();
+}
+
+const ColumnNeeds& ResultListView::columnNeeds() {
+    if (needsMeasured_)
+        return needs_;
+    // A ratio's usual text stands for the rows to come: the column keeps
+    // its width when a run fills the list.
+    std::array<QStringList, accessibleColumns> texts{{{QStringLiteral("0.0000000000000000000")}}};
+    for (int index = 0; index < topLevelItemCount(); ++index)
+        for (int column = RatioColumn; column <= FormulaColumn; ++column)
+            texts[size_t(column - RatioColumn)].append(topLevelItem(index)->text(column));
+    const auto* delegate = static_cast<const NumberCellDelegate*>(itemDelegate());
+    const auto need = [&](int column) {
+        return std::max(delegate->widestCellWidth(*this, texts[size_t(column - RatioColumn)]),
+                        header()->sectionSizeHint(column));
+    };
+    needs_.ratio = need(RatioColumn);
+    needs_.term = need(TermColumn);
+    needs_.formula = need(FormulaColumn);
+    needs_.termLeast = header()->sectionSizeHint(TermColumn);
+    needsMeasured_ = true;
+    return needs_;
+}
+
+void ResultListView::changeEvent(QEvent* event) {
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        rowsChanged();
+        fitColumns();
+    }
+}
+
 void ResultListView::resizeEvent(QResizeEvent* event) {
     QTreeWidget::resizeEvent(event);
-    fitFormulaColumn();
+    fitColumns();
 }
 
 bool ResultListView::viewportEvent(QEvent* event) {
     const bool handled = QTreeWidget::viewportEvent(event);
     // The client width also changes when the vertical scroll bar comes or goes.
     if (event->type() == QEvent::Resize)
-        fitFormulaColumn();
+        fitColumns();
     return handled;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "list/column_fit.h"
 #include "morvane/result_list.h"
 
 #include <QTreeWidget>
@@ -48,15 +49,18 @@ class ListViewItems : public morvane::ResultList {
 
 // The results list: a report-style list with an empty zero-width first column,
 // the fixed ratio (400) and term (350) columns and the formula column fitted to
-// the rest of the client width. The list is right to left, but its columns
-// stand in their declared left-to-right order, with the scroll bar at the left,
-// and so do their header's dividers: the first column can be dragged open.
+// the rest of the client width; in a list narrower than the declared client
+// area the columns share the width by what their texts need (list/column_fit). The list is right to
+// left, but its columns stand in their declared left-to-right order, with the scroll bar at the
+// left, and so do their header's dividers: the first column can be dragged open.
 class ResultListView : public QTreeWidget {
     Q_OBJECT
   public:
     enum Column { CaptionColumn, RatioColumn, TermColumn, FormulaColumn };
-    static constexpr int ratioWidth = 400;
-    static constexpr int termWidth = 350;
+    static constexpr int ratioWidth = declaredRatioWidth;
+    static constexpr int termWidth = declaredTermWidth;
+    // The declared client width, which the list spans.
+    static constexpr int declaredWidth = 1115;
 
     explicit ResultListView(QWidget* parent = nullptr);
 
@@ -80,10 +84,15 @@ class ResultListView : public QTreeWidget {
 
     // The formula column gets the client width less the other columns. When
     // they do not fit, it keeps room for its caption and the list scrolls
-    // sideways, the fixed columns keeping their widths.
+    // sideways.
     void fitFormulaColumn();
+    // The ratio and term columns at the widths list/column_fit gives them
+    // for the client width and the rows shown, then the formula column fitted.
+    void fitColumns();
+    // The ratio and term columns' widths as last fitted.
+    ColumnWidths fittedWidths() const { return fitted_; }
 
-    // The fixed columns back at their widths, the first column's width kept
+    // The fixed columns back at their fitted widths, the first column's width kept
     // as it is now and the formula column fitted: what ends a drag of a
     // header divider (list/column_dividers).
     void keepDeclaredWidths();
@@ -117,6 +126,7 @@ class ResultListView : public QTreeWidget {
     void updatesEnded();
 
   protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     // As QTreeView's, but the focus and selection they announce to assistive
@@ -124,12 +134,23 @@ class ResultListView : public QTreeWidget {
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    // Left and Right go to the cell drawn beside the current one in its row
+    // (the row stays selected), for a screen reader to say; the other moves
+    // are QTreeView's.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
   private:
+    friend class ListViewItems;
     void keepFixedWidth(int logicalIndex, int newSize);
+    // What the columns' texts need, measured again after the rows change.
+    const ColumnNeeds& columnNeeds();
+    void rowsChanged() { needsMeasured_ = false; }
 
     ListViewItems items_{*this};
     bool holdFormulaFit_ = false;
     int captionWidth_ = 0; // as the divider last left it
+    ColumnWidths fitted_;
+    ColumnNeeds needs_;
+    bool needsMeasured_ = false;
     ColumnDividers* dividers_ = nullptr;
 };

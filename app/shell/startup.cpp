@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,10 +35,16 @@ void exitOnPlatformFailure(QtMsgType type, const QMessageLogContext& context,
     previousMessageHandler(type, context, message);
 }
 
+// Read by Qt's own PNG reader: QIcon::addFile asks the reader to guess the
+// format, which loads every image-format plugin to ask each one.
 QIcon mainIcon() {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/morvane-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/morvane-32.png"), QSize(32, 32));
+    for (const QString& name :
+         {QStringLiteral(":/icons/morvane-16.png"), QStringLiteral(":/icons/morvane-32.png")}) {
+        QImageReader reader(name, "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 

@@ -94,6 +94,13 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
             if (character.isNull())
                 return true;
         }
+        // Ctrl+H delivers the backspace character, which the field would
+        // otherwise take as a shortcut it does not know.
+        if (*delivered == u'\b' && keyEvent.key() != Qt::Key_Backspace) {
+            if (auto* field = qobject_cast<QLineEdit*>(watched))
+                field->backspace();
+            return true;
+        }
         return false;
     }
     if (event->type() == QEvent::ContextMenu) {

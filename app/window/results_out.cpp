@@ -9,6 +9,7 @@
 #include "common/print_job.h"
 #include "common/save_dialog.h"
 #include "common/suggested_name.h"
+#include "help/help_window.h"
 #include "morvane/table_text.h"
 #include "window/list_printout.h"
 #include "window/unit1.h"
@@ -59,6 +60,9 @@ void TForm1::buildListMenu() {
     copyRows =
         makeAction("copyRows", QStringLiteral("העתק"),
                    {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    // As calculators copy their result: the number alone, for a worksheet.
+    copyRatio = makeAction("copyRatio", QStringLiteral("העתק את היחס"),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
     selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
                                {QKeySequence(Qt::CTRL | Qt::Key_A)});
     saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ־CSV…"),
@@ -66,6 +70,7 @@ void TForm1::buildListMenu() {
     printList = makeAction("printList", QStringLiteral("הדפסה…"),
                            {QKeySequence(Qt::CTRL | Qt::Key_P)}, Qt::WindowShortcut);
     connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
+    connect(copyRatio, &QAction::triggered, this, &TForm1::copyCurrentRatio);
     connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
     connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
     connect(printList, &QAction::triggered, this, &TForm1::printListedRows);
@@ -73,7 +78,15 @@ void TForm1::buildListMenu() {
     listMenu_ = named(new QMenu(FLV), "listContextMenu");
     // A pop-up is a window of its own: it does not inherit the direction.
     listMenu_->setLayoutDirection(Qt::RightToLeft);
-    listMenu_->addActions({copyRows, selectAllRows, saveCsv, printList, convergenceChartAction});
+    listMenu_->addActions(
+        {copyRows, copyRatio, selectAllRows, saveCsv, printList, convergenceChartAction});
+    // The help's key named where the eye finds it; F1 itself is the window's.
+    listMenu_->addSeparator();
+    showHelpItem = named(new QAction(QStringLiteral("עזרה"), listMenu_), "showHelpItem");
+    showHelpItem->setShortcut(QKeySequence::HelpContents);
+    showHelpItem->setShortcutContext(Qt::WidgetShortcut);
+    listMenu_->addAction(showHelpItem);
+    connect(showHelpItem, &QAction::triggered, this, [this] { showHelp(this, HelpPart::Top); });
 
     // Right click and the Menu key; Shift+F10 as on other desktops.
     FLV->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -88,6 +101,7 @@ void TForm1::buildListMenu() {
     });
 
     connect(FLV, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateListActions);
+    connect(FLV, &QTreeWidget::currentItemChanged, this, &TForm1::updateListActions);
     // Rows change only inside the update bracket: once per run or clear.
     connect(FLV, &ResultListView::updatesEnded, this, &TForm1::updateListActions);
     updateListActions();
@@ -96,6 +110,8 @@ void TForm1::buildListMenu() {
 void TForm1::updateListActions() const {
     const bool hasRows = FLV->topLevelItemCount() > 0;
     copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
+    const QTreeWidgetItem* current = FLV->currentItem();
+    copyRatio->setEnabled(current && !current->text(ResultListView::RatioColumn).isEmpty());
     selectAllRows->setEnabled(hasRows);
     saveCsv->setEnabled(hasRows);
     printList->setEnabled(hasRows);
@@ -123,6 +139,11 @@ void TForm1::copySelectedRows() const {
     const std::string text =
         tableText(FLV->rows(ResultListView::Rows::Selected), morvane::TableFormat::TabSeparated);
     QGuiApplication::clipboard()->setText(fromEngineText(text));
+}
+
+void TForm1::copyCurrentRatio() const {
+    if (const QTreeWidgetItem* current = FLV->currentItem())
+        QGuiApplication::clipboard()->setText(current->text(ResultListView::RatioColumn));
 }
 
 bool TForm1::saveCsvTo(const QString& fileName) {

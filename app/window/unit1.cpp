@@ -92,6 +92,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     buildConvergenceChartAction();
     buildListMenu();
+    buildQuitKey();
     addHelpKey(this, HelpPart::Top);
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
     readDecimalSeparator();
@@ -188,6 +189,8 @@ void TForm1::buildMenu() {
         if (!MainMenu1->hasFocus())
             tapAlt(MainMenu1, this);
         MainMenu1->setActiveAction(N1->menuAction());
+        // Opened with no item current, though drawn with the first selected.
+        N1->setActiveAction(N1->actions().value(0));
     });
 }
 
@@ -276,12 +279,15 @@ void TForm1::showEvent(QShowEvent* event) {
         resize(width(), clientHeight + MainMenu1->sizeHint().height());
         runHandler(this, [this] { FormShow(this); });
         // Where the screen has less room than the declared window (a large
-        // scale factor), the window restores to nine tenths of it, so that
-        // with whatever frame the window manager puts around it, it fits;
-        // the declared size stands wherever it fits.
+        // scale factor, a small screen), the window restores to nine tenths
+        // of it in that direction, so that with whatever frame the window
+        // manager puts around it, it fits; the declared width and height
+        // each stand wherever they fit.
         const QSize room = screenRoom(*this);
         if (width() > room.width() || height() > room.height()) {
-            resize(size().boundedTo(nineTenths(room)));
+            const QSize most = nineTenths(room);
+            resize(width() > room.width() ? most.width() : width(),
+                   height() > room.height() ? most.height() : height());
             shownSize_ = size();
         }
     }

@@ -75,6 +75,10 @@ class TForm1 : public QMainWindow {
     QAction* selectAllRows; // Ctrl+A
     QAction* saveCsv;       // Ctrl+S: the whole list as the table tool's CSV
     QAction* printList;     // Ctrl+P: the whole list through the print dialog
+    QAction* copyRatio;     // Ctrl+Shift+C: the current row's ratio text alone
+    QAction* showHelpItem;  // F1, named where the eye finds it
+    // Ctrl+Q, from this window, the chart or the help: closes them all.
+    QAction* quitProgram;
 
     // Writes the rows shown to fileName as the table tool's CSV; a failure is
     // reported to the user and leaves the file as it was.
@@ -133,6 +137,8 @@ class TForm1 : public QMainWindow {
     void updateListActions() const;
     void showListMenu(const QPoint& viewportPos);
     void copySelectedRows() const;
+    void copyCurrentRatio() const;
+    void buildQuitKey();
     void saveCsvAs();
     void printListedRows();
 

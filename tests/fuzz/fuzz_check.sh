@@ -23,11 +23,17 @@ if [ -z "${MORVANE_FUZZ_CXX:-}" ]; then
 fi
 clangxx=${MORVANE_FUZZ_CXX:-clang++-$version}
 command -v "$clangxx" >/dev/null || missing "$clangxx not found (scripts/bootstrap test installs clang-$version)"
-runtime_dir=$("$clangxx" -print-runtime-dir)
-ls "$runtime_dir"/libclang_rt.fuzzer*.a >/dev/null 2>&1 ||
-    missing "no libFuzzer runtime in $runtime_dir (scripts/bootstrap test installs libclang-rt-$version-dev)"
 
 mkdir -p "$fuzz_dir"
+# The runtime is where the release keeps it (Ubuntu 24.04's clang under
+# lib/linux/, not in the folder -print-runtime-dir names): clang finds it
+# when a fuzzer links.
+probe=$fuzz_dir/runtime-probe-$fuzzer
+printf '%s\n' '#include <cstddef>' '#include <cstdint>' \
+    'extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }' >"$probe.cpp"
+if ! "$clangxx" -fsanitize=fuzzer,address,undefined "$probe.cpp" -o "$probe" 2>"$probe.log"; then
+    missing "$clangxx links no fuzzer: $(grep -m 1 -E "cannot find|error" "$probe.log") (scripts/bootstrap test installs libclang-rt-${version:-N}-dev)"
+fi
 (
     flock 9
     # A folder configured with another clang (a newer one installed since)

@@ -107,9 +107,10 @@ constexpr QStringView rejectedCharacters = u"abzAZ"      // Latin letters
                                            u"-+ .,$xé€"; // signs, separators, others
 constexpr std::array rejectedControlKeys = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
 // Ctrl+letter arrives as a control character; V, C, X and Z are the edit
-// shortcuts that must do nothing in the start fields.
+// shortcuts that must do nothing in the start fields. (Ctrl+H is the
+// backspace character, which erases.)
 constexpr std::array controlLetters = {Qt::Key_V, Qt::Key_C, Qt::Key_X, Qt::Key_Z,
-                                       Qt::Key_A, Qt::Key_Y, Qt::Key_H, Qt::Key_M};
+                                       Qt::Key_A, Qt::Key_Y, Qt::Key_B, Qt::Key_M};
 constexpr std::array editingKeys = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
                                     Qt::Key_Right,     Qt::Key_Home,   Qt::Key_End};
 constexpr std::array locales = {"en_US", "de_DE", "he_IL", "fr_FR", "ar_EG"};

@@ -8,7 +8,9 @@ With --window, also what a screen reader meets in the window after the run:
 the names and roles of the window, the menu bar, the fields and the list; the
 list's description, which says how many rows it holds; three columns (the
 empty caption column is not shown to assistive tools), whose headers stand
-where they are drawn, above the cells of their column, ratio at the left.
+where they are drawn, above the cells of their column, ratio at the left;
+each cell named by its column's caption and value, a row's first by its
+number too.
 With --keyboard (X11: keys are sent with scripts/x-key to the active window), F10
 opens the first menu with the focus in the menu bar, Left and Right move
 between the two menus keeping it there, and Escape twice gives it back.
@@ -16,7 +18,8 @@ With --restore (X11: wmctrl and xwininfo), the window taken out of its
 maximized state has a client area of 1265 x 761 below the menu bar.
 With --chart=CONVERGENCE (X11, after a run of root 2 from 0 and 1), Ctrl+G
 opens the chart, and what a screen reader hears is followed as Orca follows
-it, by the focus events: the chart with its header and legend, then a point
+it, by the focus events: the chart with one line (the run, the cursor, the
+keys), Enter its whole description with the header and legend, then a point
 per key (Home, Right, End, Left, Down, Up), each its series, row, ratio and
 correct decimals as morvane-table --convergence prints them in CONVERGENCE,
 or where and why the series ends; Escape closes the chart. The transcript is printed.
@@ -46,6 +49,16 @@ X_KEY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sc
 WINDOW_TITLE = "חישוב יחסי גדילה דינאמיים"
 CAPTIONS = ["היחס", "הרצף", "נוסחאת החישוב"]
 MENUS = ["פעולות", "מצע איברים"]
+ISOLATE = "\u2066{}\u2069"  # a left-to-right run inside Hebrew text
+
+
+def cell_names(number, values):
+    """A row's cells as a screen reader names them: each by its column's
+    caption, the first by the row's number (from 1) too."""
+    names = [f"{caption}: {ISOLATE.format(value)}" if value else f"{caption}:"
+             for caption, value in zip(CAPTIONS, values)]
+    names[0] = f"שורה {ISOLATE.format(number)}, {names[0]}"
+    return names
 
 
 def wait_for(what, probe):
@@ -100,7 +113,9 @@ def check_window(app, results, rows):
                  f"want 3 and {(rows + 1) * 3} (the caption column hidden)")
     lefts = []
     for column, caption in enumerate(CAPTIONS):
-        header = table.getColumnHeader(column)
+        # The headers are the list's first children (each cell names its
+        # column itself).
+        header = results.getChildAtIndex(column)
         cell = table.getAccessibleAt(0, column)
         if header.name != caption or header.getRole() != pyatspi.ROLE_TABLE_COLUMN_HEADER:
             sys.exit(f"FAILED: column {column}'s header is {header.getRoleName()} {header.name!r}")
@@ -194,7 +209,6 @@ def check_restored(app):
 
 
 CHART_TITLE = "גרף התכנסות"
-ISOLATE = "\u2066{}\u2069"  # a left-to-right run inside Hebrew text
 
 
 class FocusHeard:
@@ -240,7 +254,17 @@ def check_chart(app, focus, convergence_file):
     chart = focus.next("chart with the focus after Ctrl+G",
                        lambda a: a.getRole() == pyatspi.ROLE_CHART and a.name == CHART_TITLE)
     print(f"Ctrl+G: {spoken(chart)}")
-    lines = chart.description.split("\n")
+    announced = "ברשימה: שורש 2 (פל), מ־{} ו־{}. הסמן: ".format(ISOLATE.format("0"),
+                                                           ISOLATE.format("1"))
+    if not chart.description.startswith(announced) or "\n" in chart.description \
+            or len(chart.description) > 300:
+        sys.exit(f"FAILED: the chart announces {chart.description!r}")
+    # Enter: the whole description.
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    whole = focus.next("the chart's whole description with the focus after Enter",
+                       lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.parent == chart)
+    print(f"Return: {spoken(whole)}")
+    lines = whole.name.split("\n")
     header = ("ערכי התחלה: {} ו־{}".format(ISOLATE.format("0"), ISOLATE.format("1")),
               "ברשימה: שורש 2 (פל)")
     if not all(part in lines[0] for part in header):
@@ -410,6 +434,7 @@ def main():
     wait_for(f"{len(expected)} rows", lambda: True if table.nRows == len(expected) else None)
     rows = [[table.getAccessibleAt(r, c).name for c in range(3)] for r in range(table.nRows)]
     for number, (got, want) in enumerate(zip(rows, expected), 1):
+        want = cell_names(number, want)
         if got != want:
             sys.exit(f"FAILED: row {number} reads {got}, morvane-table prints {want}")
     print(f"read back {len(rows)} rows through AT-SPI, as morvane-table prints them")

@@ -21,7 +21,8 @@ start_window valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
   "$program"
 
 # F10 opens "פעולות"; Left moves to "מצע איברים", whose first item (root 2)
-# Return runs. Then F10, Down and Return choose "נקה תוצאות". Each key waits
+# Return runs. Then F10 and Return choose "נקה תוצאות", the item F10 makes
+# current. Each key waits
 # for the screen to show the last one's effect; the screenshots show that the
 # run filled the list and the clear emptied it.
 press_keys F10
@@ -33,8 +34,6 @@ wait_for_change 300 "$work/before.png" "$work/run.png" 20000
 wait_until_settled 300 "$work/run.png"
 press_keys F10
 wait_for_change 300 "$work/run.png" "$work/menu-again.png" 100
-xdotool key --window "$window" Down
-wait_for_change 300 "$work/menu-again.png" "$work/clear-item.png" 100
 xdotool key --window "$window" Return
 wait_for_change 300 "$work/run.png" "$work/cleared.png" 20000
 wait_until_settled 300 "$work/cleared.png"

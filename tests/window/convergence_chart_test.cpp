@@ -307,6 +307,11 @@ class TestConvergenceChart : public QObject {
                                                   << "N31" << 0;
         QTest::newRow("the legend's last series") << "DDDDDDD"
                                                   << "N4" << 1;
+        // In a series below the first, Page Up and Home stop at its own start.
+        QTest::newRow("a page back near a second series' start") << "DRRP"
+                                                                 << "N31" << 1;
+        QTest::newRow("home in a second series") << "DNH"
+                                                 << "N31" << 1;
     }
     void keysMoveTheCursor() {
         QFETCH(QString, keys);
@@ -355,7 +360,8 @@ class TestConvergenceChart : public QObject {
         // where it is drawn.
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(chart);
         QVERIFY(accessible);
-        QCOMPARE(accessible->childCount(), int(chart->marks().size()));
+        // The marks, then the whole description.
+        QCOMPARE(accessible->childCount(), int(chart->marks().size()) + 1);
         QAccessibleInterface* focused = accessible->focusChild();
         QVERIFY(focused);
         QCOMPARE(accessible->indexOfChild(focused), at);
@@ -364,7 +370,19 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!accessible->child(at == 0 ? 1 : 0)->state().focused);
         if (const std::optional<QPointF> drawn = chart->markPosition(at, chart->size())) {
             const QPoint centre = chart->mapToGlobal(drawn->toPoint());
-            QVERIFY2(focused->rect().contains(centre), qPrintable(QString::number(at)));
+            // Centred on the mark, and about as large (a pointer takes a
+            // 12-pixel square for it).
+            const QRect box = focused->rect();
+            QVERIFY2(box.contains(centre) && (box.center() - centre).manhattanLength() <= 2 &&
+                         box.width() <= 24 && box.height() <= 24,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 for %6,%7")
+                                    .arg(at)
+                                    .arg(box.x())
+                                    .arg(box.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .arg(centre.x())
+                                    .arg(centre.y())));
             QCOMPARE(accessible->childAt(centre.x(), centre.y()), focused);
         }
         // Away from the chart the mark keeps its name but not the focus.
@@ -373,8 +391,10 @@ class TestConvergenceChart : public QObject {
         QVERIFY(!accessible->focusChild());
     }
 
-    // The chart is named by its window and described by what it shows: the
-    // header, the axes, each kind's line and end, the keys.
+    // The chart is named by its window and described in a line: the list's
+    // run, the cursor and the keys that matter first. Enter sends a screen
+    // reader to what it shows in full: the header, the axes, each kind's
+    // line and end, the keys; any other key back to the cursor.
     void aScreenReaderReadsTheHeaderAndLegend() {
         ConvergenceWindow* chartWindow = openChart();
         QVERIFY(chartWindow);
@@ -389,8 +409,28 @@ class TestConvergenceChart : public QObject {
             accessible->text(QAccessible::Description).startsWith(QStringLiteral("הרשימה ריקה")));
 
         runFrom(*window, window->N4, QStringLiteral("7"));
+        ConvergenceChart* chart = chartWindow->chart();
+        const QString announced = accessible->text(QAccessible::Description);
+        QCOMPARE(
+            announced,
+            QStringLiteral("ברשימה: פי (פיבונאצי), מ־%1 ו־%2. הסמן: %3. החצים "
+                           "מזיזים את הסמן, Enter מקריא את כל הגרף.")
+                .arg(isolated(QStringLiteral("7")), isolated(QStringLiteral("1")),
+                     chart->markText(chart->cursorMark()).section(QStringLiteral(", "), 0, 1)));
+        chart->setFocus();
+        QTRY_VERIFY(chart->hasFocus());
+        const int cursor = chart->cursorMark();
+        QCOMPARE(accessible->focusChild(), accessible->child(cursor));
+        QTest::keyClick(chart, Qt::Key_Return);
+        QAccessibleInterface* whole = accessible->child(int(chart->marks().size()));
+        QVERIFY(whole);
+        QCOMPARE(accessible->focusChild(), whole);
+        QVERIFY(whole->state().focused);
+        QVERIFY(!accessible->child(cursor)->state().focused);
+        QCOMPARE(chart->cursorMark(), cursor);
+        QCOMPARE(accessible->indexOfChild(whole), int(chart->marks().size()));
         const char32_t separator = window->decimalSeparator();
-        const QStringList lines = accessible->text(QAccessible::Description).split(u'\n');
+        const QStringList lines = whole->text(QAccessible::Name).split(u'\n');
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   "
                                           "ברשימה: פי (פיבונאצי)")
@@ -414,6 +454,61 @@ class TestConvergenceChart : public QObject {
         }
         QCOMPARE(styles.size(), 6);
         QVERIFY2(lines[9].contains(QStringLiteral("Home")), qPrintable(lines[9]));
+        QTest::keyClick(chart, Qt::Key_Right);
+        QCOMPARE(accessible->focusChild(), accessible->child(cursor + 1));
+        QVERIFY(!whole->state().focused);
+    }
+
+    // The cursor's tip stands in the plot's corner away from its mark: what
+    // the focus adds to the picture, past the frame and the mark's ring, lies
+    // on the other side of the plot's middle from the mark, and never on it.
+    void theCursorsTipStandsAwayFromItsMark_data() {
+        QTest::addColumn<QString>("keys"); // Down, End, Next page
+        QTest::newRow("the first point") << "";
+        QTest::newRow("the end") << "E";
+        QTest::newRow("the middle of the series") << "NNN";
+        QTest::newRow("a second series' end") << "DE";
+    }
+    void theCursorsTipStandsAwayFromItsMark() {
+        QFETCH(QString, keys);
+        ConvergenceWindow* chartWindow = activeChartOfPell();
+        QVERIFY(chartWindow);
+        ConvergenceChart* chart = chartWindow->chart();
+        QVERIFY(chart->hasFocus());
+        for (QChar key : keys)
+            QTest::keyClick(chart, key == u'D'   ? Qt::Key_Down
+                                   : key == u'N' ? Qt::Key_PageDown
+                                                 : Qt::Key_End);
+        const std::optional<QPointF> drawn =
+            chart->markPosition(chart->cursorMark(), chart->size());
+        if (!drawn)
+            QFAIL("the cursor's mark is not drawn");
+        const QImage focused = chart->grab().toImage();
+        chartWindow->findChild<QPushButton*>(QStringLiteral("close"))->setFocus();
+        const QImage plain = chart->grab().toImage();
+        QCOMPARE(focused.size(), plain.size());
+        const qreal ratio = focused.devicePixelRatio();
+        const QPointF mark = *drawn * ratio;
+        QRect added;
+        for (int y = int(4 * ratio); y < focused.height() - int(4 * ratio); ++y)
+            for (int x = int(4 * ratio); x < focused.width() - int(4 * ratio); ++x)
+                if (focused.pixel(x, y) != plain.pixel(x, y) &&
+                    QLineF(mark, QPointF(x, y)).length() > 13 * ratio)
+                    added |= QRect(x, y, 1, 1);
+        QVERIFY(!added.isEmpty());
+        const qreal middle = chart->plotAt(chart->size()).center().x() * ratio;
+        QVERIFY2(
+            (mark.x() > middle ? added.right() < middle : added.left() > middle) &&
+                !added.adjusted(-int(9 * ratio), -int(9 * ratio), int(9 * ratio), int(9 * ratio))
+                     .contains(mark.toPoint()),
+            qPrintable(QStringLiteral("box %1,%2 to %3,%4, mark at %5,%6, middle %7")
+                           .arg(added.left())
+                           .arg(added.top())
+                           .arg(added.right())
+                           .arg(added.bottom())
+                           .arg(mark.x())
+                           .arg(mark.y())
+                           .arg(middle)));
     }
 
     // The cursor and the focus frame are drawn on the screen only: the image

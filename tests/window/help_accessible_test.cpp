@@ -9,8 +9,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
 #include <vector>
@@ -86,6 +88,71 @@ class HelpAccessibleTest : public QObject {
         QCOMPARE(headings, 11);
         QCOMPARE(links, 10);
         QVERIFY(blocks > 60);
+    }
+
+    // A block reads its block's words and no more (not the line end after
+    // them); a link, the words it underlines.
+    void aPieceReadsItsWordsAlone() {
+        for (int b = 0; b < document->childCount(); ++b) {
+            QAccessibleInterface* block = document->child(b);
+            block->textInterface()->setCursorPosition(0);
+            const QTextBlock words = browser->textCursor().block();
+            // (The plain text reads a line break as a line end, a space that
+            // does not break as a space.)
+            QCOMPARE(allText(block),
+                     words.text().replace(QChar::LineSeparator, u'\n').replace(QChar::Nbsp, u' '));
+            for (int l = 0; l < block->childCount(); ++l) {
+                QAccessibleInterface* link = block->child(l);
+                QVERIFY(!allText(link).contains(u'\n'));
+                QCOMPARE(allText(link).simplified(), link->text(QAccessible::Name));
+            }
+        }
+    }
+
+    // A screen reader's request to show a part brings its start to the top
+    // of the view, from wherever the view stands; a part in view stays put.
+    void scrollingToAPartShowsItFromAnywhere() {
+        QScrollBar* scroll = browser->verticalScrollBar();
+        std::vector<QAccessibleInterface*> headings;
+        for (int b = 0; b < document->childCount(); ++b)
+            if (document->child(b)->role() == QAccessible::Heading)
+                headings.push_back(document->child(b));
+        QVERIFY(headings.size() > 4);
+        const QRect view(browser->viewport()->mapToGlobal(QPoint(0, 0)),
+                         browser->viewport()->size());
+        for (const int from : {0, scroll->maximum() / 2, scroll->maximum()}) {
+            for (QAccessibleInterface* heading : {headings[2], headings[headings.size() - 3]}) {
+                scroll->setValue(from);
+                QAccessibleTextInterface* text = heading->textInterface();
+                const bool shown = view.contains(text->characterRect(0));
+                const int before = scroll->value();
+                text->scrollToSubstring(0, text->characterCount());
+                const QRect at = text->characterRect(0);
+                QVERIFY2(view.contains(at), qPrintable(heading->text(QAccessible::Name)));
+                if (shown)
+                    QCOMPARE(scroll->value(), before);
+                else if (scroll->value() < scroll->maximum())
+                    QVERIFY2(at.top() - view.top() < at.height(),
+                             qPrintable(heading->text(QAccessible::Name)));
+            }
+        }
+    }
+
+    // A screen reader's focus action on a link gives the view the keyboard
+    // focus with the link selected, as Tab does: the link then holds the focus.
+    void theFocusActionSelectsTheLink() {
+        help->findChild<QPushButton*>()->setFocus();
+        QTRY_VERIFY(!browser->hasFocus());
+        QAccessibleInterface* contents = document->child(1);
+        QAccessibleInterface* link = contents->child(3);
+        QVERIFY(link->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::setFocusAction()));
+        link->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+        QTRY_VERIFY(browser->hasFocus());
+        QCOMPARE(browser->textCursor().selectedText(), allText(link));
+        QCOMPARE(document->focusChild(), link);
+        QVERIFY(link->state().focused);
+        QVERIFY(!contents->child(2)->state().focused);
     }
 
     // The document's child drawn under a heading's first character is that

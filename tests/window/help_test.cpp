@@ -8,6 +8,7 @@
 #include "help/help_text.h"
 #include "help/help_window.h"
 #include "locale_switch.h"
+#include "modal_steps.h"
 #include "morvane/convergence.h"
 #include "morvane/version.h"
 #include "table_tool.h"
@@ -24,6 +25,9 @@
 #include <QTextBrowser>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QtMath>
+
+#include <memory>
 
 namespace {
 
@@ -166,6 +170,72 @@ class TestHelp : public QObject {
         QCOMPARE(scroll->value(), 0);
     }
 
+    // The program's keys wherever its windows are: Ctrl+W closes the chart
+    // or the help, Ctrl+Q closes every window from any of them, and in the
+    // help Ctrl+S, Ctrl+P and Ctrl+G are the main window's save, print and
+    // chart.
+    void keysOfEveryWindow_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("does");
+        QTest::newRow("Ctrl+W, chart") << "chart" << int(Qt::Key_W) << "closes";
+        QTest::newRow("Ctrl+W, help") << "help" << int(Qt::Key_W) << "closes";
+        QTest::newRow("Ctrl+Q, main") << "main" << int(Qt::Key_Q) << "quits";
+        QTest::newRow("Ctrl+Q, chart") << "chart" << int(Qt::Key_Q) << "quits";
+        QTest::newRow("Ctrl+Q, help") << "help" << int(Qt::Key_Q) << "quits";
+        QTest::newRow("Ctrl+S, help") << "help" << int(Qt::Key_S) << "saveCsv";
+        QTest::newRow("Ctrl+P, help") << "help" << int(Qt::Key_P) << "printList";
+        QTest::newRow("Ctrl+G, help") << "help" << int(Qt::Key_G) << "chart";
+    }
+    void keysOfEveryWindow() {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QFETCH(QString, does);
+        window->N4->trigger();
+        window->convergenceChartAction->trigger();
+        auto* chart = window->findChild<ConvergenceWindow*>();
+        QVERIFY(chart && QTest::qWaitForWindowExposed(chart));
+        if (does == QLatin1String("chart"))
+            chart->close();
+        HelpWindow* help = showHelp(window.get(), HelpPart::Top);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QWidget* pressed = where == QLatin1String("main")    ? static_cast<QWidget*>(window.get())
+                           : where == QLatin1String("chart") ? static_cast<QWidget*>(chart)
+                                                             : help;
+        QVERIFY(QTest::qWaitFor([pressed] {
+            pressed->activateWindow();
+            return QApplication::activeWindow() == pressed;
+        }));
+        int triggered = 0;
+        if (auto* action = window->findChild<QAction*>(does))
+            connect(action, &QAction::triggered, this, [&triggered] { ++triggered; });
+        // The dialog a save or print opens, closed unanswered.
+        const ModalSteps dialogs({[](QWidget* modal) { modal->close(); }});
+        QWidget* focus = pressed->focusWidget() ? pressed->focusWidget() : pressed;
+        QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
+
+        const QList<QWidget*> windows = {window.get(), chart, help};
+        const auto shown = [&windows] {
+            QString open;
+            for (QWidget* each : windows)
+                open += each->isVisible() ? '1' : '0';
+            return open;
+        };
+        if (does == QLatin1String("closes")) {
+            QTRY_VERIFY(!pressed->isVisible());
+            QCOMPARE(shown(), pressed == chart ? QStringLiteral("101") : QStringLiteral("110"));
+        } else if (does == QLatin1String("quits")) {
+            QTRY_COMPARE(shown(), QStringLiteral("000"));
+        } else if (does == QLatin1String("chart")) {
+            QTRY_VERIFY(chart->isVisible());
+            QTRY_COMPARE(QApplication::activeWindow(), chart);
+        } else {
+            QTRY_COMPARE(triggered, 1);
+            QTRY_COMPARE(dialogs.done(), size_t(1));
+            QCOMPARE(shown(), QStringLiteral("111"));
+        }
+    }
+
     // The whole window, frame aside, lies on the screen's free area.
     void fitsTheScreen() {
         HelpWindow* help = pressF1(window->FLV);
@@ -204,6 +274,22 @@ class TestHelp : public QObject {
                     QVERIFY2(cell.firstCursorPosition().block().layout()->lineCount() == 1,
                              qPrintable(cellText(kinds, row, column)));
             }
+    }
+
+    // The width the help is sized by is the widest line of its whole text:
+    // all of it laid out at width 0, no cell of the kinds' table broken.
+    void widestLineIsTheWholeTexts() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        const std::unique_ptr<QTextDocument> whole(help->browser()->document()->clone());
+        QTextTable* kinds = tables(whole.get()).front();
+        QTextCursor cells = kinds->firstCursorPosition();
+        cells.setPosition(kinds->lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        QTextBlockFormat unbroken;
+        unbroken.setNonBreakableLines(true);
+        cells.mergeBlockFormat(unbroken);
+        whole->setTextWidth(0);
+        QCOMPARE(help->widestLine(), qCeil(whole->size().width()));
     }
 
     // Each row of the kinds' table names a menu item; running that item
@@ -359,8 +445,10 @@ class TestHelp : public QObject {
         QVERIFY(plain(*help).contains(QStringLiteral("נמצאת בגובה %1").arg(last.correctDecimals)));
     }
 
-    // F1 in the chart window opens the help at the chart's part; F1 in the
-    // main window then opens it at its top.
+    // F1 in the chart window opens the help at the chart's part, the caret
+    // (where a screen reader reads from, and Tab goes on) there too; F1 in the
+    // main window then opens it at its top, caret and all, whether the help
+    // stayed open or was closed in between.
     void chartOpensItsPart() {
         window->convergenceChartAction->trigger();
         auto* chart = window->findChild<ConvergenceWindow*>();
@@ -375,13 +463,31 @@ class TestHelp : public QObject {
         QVERIFY(top);
         QVERIFY(top.value() > help->browser()->viewport()->height());
         QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
+        const auto caretAt = [help](const QString& words) {
+            const QTextCursor caret = help->browser()->textCursor();
+            return !caret.hasSelection() && caret.block().text().startsWith(words);
+        };
+        const QString chartHeading = QStringLiteral("גרף ההתכנסות");
+        const QString topHeading = QStringLiteral("עזרה: חישוב יחסי גדילה דינאמיים");
+        QVERIFY(caretAt(chartHeading));
 
         scroll->setValue(0);
         QCOMPARE(pressF1(chart), help);
         QTRY_COMPARE(scroll->value(), qMin(qRound(top.value()), scroll->maximum()));
+        QVERIFY(caretAt(chartHeading));
         QCOMPARE(pressF1(window->FLV), help);
         QCOMPARE(scroll->value(), 0);
+        QVERIFY(caretAt(topHeading));
         QCOMPARE(helpWindows().size(), 1);
+
+        // Closed after the chart's part, opened again from the main window.
+        QCOMPARE(pressF1(chart), help);
+        QVERIFY(caretAt(chartHeading));
+        help->close();
+        QTRY_VERIFY(!help->isVisible());
+        QCOMPARE(pressF1(window->FLV), help);
+        QCOMPARE(scroll->value(), 0);
+        QVERIFY(caretAt(topHeading));
     }
 };
 

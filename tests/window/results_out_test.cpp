@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Getting the results out of the list: copy, the context menu, save as CSV,
 // tooltips on cut cells, and the same texts as the table tool.
+#include "common/bidi_isolate.h"
 #include "failing_save.h"
 #include "locale_switch.h"
 #include "modal_steps.h"
+#include "morvane/table_text.h"
 #include "table_tool.h"
 #include "window/run_commands.h"
 #include "window_fixture.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -149,8 +152,9 @@ class TestResultsOut : public QObject {
     }
 
     // Right click, the Menu key and Shift+F10 open the same menu: Hebrew,
-    // right to left, copy, select all, save as CSV, print, each disabled
-    // while it has nothing to act on, then the chart.
+    // right to left, copy, copy the ratio, select all, save as CSV, print,
+    // each disabled while it has nothing to act on, then the chart and,
+    // apart, the help with its key.
     void contextMenu_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("right click") << "mouse";
@@ -179,25 +183,31 @@ class TestResultsOut : public QObject {
         };
         const auto enabled = [&] {
             QString flags;
-            for (QAction* action : menu->actions().first(4))
+            for (QAction* action : menu->actions().first(5))
                 flags += action->isEnabled() ? '1' : '0';
             return flags;
         };
         open();
         QCOMPARE(menu->layoutDirection(), Qt::RightToLeft);
         const QList<QAction*> items = menu->actions();
-        // Copy, select all, save as CSV…, print…, then the convergence chart.
-        QCOMPARE(items.size(), 5);
-        QCOMPARE(items[4], window->convergenceChartAction);
+        // Copy, copy the ratio, select all, save as CSV…, print…, the
+        // convergence chart, then the help.
+        QCOMPARE(items.size(), 8);
+        QCOMPARE(items[5], window->convergenceChartAction);
         QCOMPARE(items[0]->text(), QStringLiteral("העתק"));
         QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-        QCOMPARE(items[1]->text(), QStringLiteral("בחר הכל"));
-        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-        QCOMPARE(items[2]->text(), QStringLiteral("שמור כ־CSV…"));
-        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QCOMPARE(items[3]->text(), QStringLiteral("הדפסה…"));
-        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(enabled(), "0000");
+        QCOMPARE(items[1]->text(), QStringLiteral("העתק את היחס"));
+        QCOMPARE(items[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+        QCOMPARE(items[2]->text(), QStringLiteral("בחר הכל"));
+        QCOMPARE(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(items[3]->text(), QStringLiteral("שמור כ־CSV…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(items[4]->text(), QStringLiteral("הדפסה…"));
+        QCOMPARE(items[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QVERIFY(items[6]->isSeparator());
+        QCOMPARE(items[7]->text(), QStringLiteral("עזרה"));
+        QCOMPARE(items[7]->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(enabled(), "00000");
         // The first item stands against the menu's right edge.
         QVERIFY(menu->actionGeometry(items[0]).right() >= menu->width() - 8);
         menu->close();
@@ -205,18 +215,39 @@ class TestResultsOut : public QObject {
         window->N41->trigger();
         window->FLV->clearSelection();
         open();
-        QCOMPARE(enabled(), "0111");
+        QCOMPARE(enabled(), "00111");
         menu->close();
-        window->FLV->topLevelItem(0)->setSelected(true);
+        window->FLV->setCurrentItem(window->FLV->topLevelItem(0));
         open();
-        QCOMPARE(enabled(), "1111");
-        items[1]->trigger();
+        QCOMPARE(enabled(), "11111");
+        items[2]->trigger();
         QCOMPARE(window->FLV->selectedItems().size(), window->FLV->topLevelItemCount());
         menu->close();
         window->N2->trigger();
         open();
-        QCOMPARE(enabled(), "0000");
-        menu->close();
+        QCOMPARE(enabled(), "00000");
+        // The help's item opens the help.
+        items[7]->trigger();
+        QTRY_VERIFY(window->findChild<QDialog*>(QStringLiteral("helpWindow")));
+        QTRY_VERIFY(window->findChild<QDialog*>(QStringLiteral("helpWindow"))->isVisible());
+    }
+
+    // Ctrl+Shift+C, and its item in the list's menu, put the current row's
+    // ratio on the clipboard, its text alone, as a calculator copies its
+    // result; the selection is not what it copies.
+    void copyTheRatio() {
+        window->N31->trigger();
+        ResultListView* list = window->FLV;
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(3));
+        list->topLevelItem(5)->setSelected(true);
+        QApplication::clipboard()->clear();
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QApplication::clipboard()->text(), rowTexts(*window, 3)[0]);
+        QTest::keyClick(list, Qt::Key_Down);
+        window->copyRatio->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), rowTexts(*window, 4)[0]);
+        QVERIFY(!QApplication::clipboard()->text().contains(u'\n'));
     }
 
     // The CSV is byte for byte the tool's --csv for the same run.
@@ -368,7 +399,9 @@ class TestResultsOut : public QObject {
 
     // What a screen reader reads cell by cell is what the table tool prints:
     // the ratio, the term and the formula of every row in order, a failed
-    // division's row three empty cells, in the environment's numeric locale.
+    // division's row three empty cells, in the environment's numeric locale;
+    // each cell named by its column's caption, the ratio by its row's number
+    // too (Orca reads a row by its cells' names alone).
     void accessibleCellsAreTheToolsRows_data() { addToolRuns(); }
     void accessibleCellsAreTheToolsRows() {
         QFETCH(ToolRunCase, run);
@@ -388,9 +421,55 @@ class TestResultsOut : public QObject {
             }
             read += cells.join('\t') + '\n';
         }
-        const ToolRun expected = runTableTool({"--", toolKind(run), run.first, run.second});
-        QVERIFY(!expected.out.isEmpty());
-        QCOMPARE(read.toUtf8(), expected.out);
+        const ToolRun tool = runTableTool({"--", toolKind(run), run.first, run.second});
+        QVERIFY(!tool.out.isEmpty());
+        QString expected;
+        const QStringList lines = QString::fromUtf8(tool.out).split(u'\n', Qt::SkipEmptyParts);
+        for (int row = 0; row < lines.size(); ++row) {
+            QStringList cells = lines[row].split(u'\t');
+            cells.resize(3);
+            for (int column = 0; column < 3; ++column) {
+                const std::string_view caption = morvane::columnCaptions[std::size_t(column)];
+                QString name = QString::fromUtf8(caption.data(), qsizetype(caption.size())) + u':';
+                if (!cells[column].isEmpty())
+                    name += u' ' + isolated(cells[column]);
+                if (column == 0)
+                    name =
+                        QStringLiteral("שורה %1, ").arg(isolated(QString::number(row + 1))) + name;
+                cells[column] = name;
+            }
+            expected += cells.join('\t') + '\n';
+        }
+        QCOMPARE(read, expected);
+    }
+
+    // Left and Right go to the cell drawn beside the current one in its row,
+    // which alone holds a screen reader's focus; the row stays selected.
+    void leftAndRightGoFromCellToCell() {
+        runFrom(*window, window->N21, QStringLiteral("0"));
+        ResultListView* list = window->FLV;
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Down);
+        QAccessibleTableInterface* table =
+            QAccessible::queryAccessibleInterface(list)->tableInterface();
+        // The second row, entered at its right end, where it is read from.
+        QCOMPARE(list->currentIndex().column(), int(ResultListView::FormulaColumn));
+        // Its cells from the left: ratio, term, formula.
+        const struct {
+            Qt::Key key;
+            int cell;
+        } steps[] = {{Qt::Key_Left, 1},  {Qt::Key_Left, 0},  {Qt::Key_Left, 0},
+                     {Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2}};
+        for (const auto& step : steps) {
+            QTest::keyClick(list, step.key);
+            QCOMPARE(list->currentIndex().row(), 1);
+            QCOMPARE(list->currentIndex().column(), ResultListView::RatioColumn + step.cell);
+            for (int column = 0; column < 3; ++column)
+                QCOMPARE(table->cellAt(1, column)->state().focused, column == step.cell);
+            QCOMPARE(table->selectedRows(), QList<int>{1});
+        }
     }
 
     // A pasted start text's control characters (NUL, a line break, an

@@ -322,8 +322,7 @@ class TestSaveDialogs : public QObject {
                                              << "$7FFFFFFF"
                                              << "2147483647"
                                              << "morvane-root2-2147483647-2147483647.csv";
-        QTest::newRow("a 3 after 99,999 zeros") << "N4" << QString(99'999, u'0') + "3"
-                                                << "1"
+        QTest::newRow("a 3 after 99,999 zeros") << "N4" << QString(99'999, u'0') + "3" << "1"
                                                 << "morvane-phi-3-1.csv";
     }
     void offeredCsvNameNamesTheRows() {

@@ -6,7 +6,9 @@
 // at 12 points.
 #include "chart/convergence_window.h"
 #include "common/screen_fit.h"
+#include "help/help_window.h"
 #include "list/number_cell_delegate.h"
+#include "list_columns.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -17,6 +19,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -75,26 +78,65 @@ class TestScreenFit : public QObject {
   private slots:
     void initTestCase() {
         keepWindowsOnScreen(*qApp);
-        QCOMPARE(QGuiApplication::primaryScreen()->size() * scale(), QSize(1280, 800));
+        // The screen's size in pixels, 1280 x 800 unless the test is told.
+        const QString asked = qEnvironmentVariable("MORVANE_SCREEN", QStringLiteral("1280x800"));
+        const QSize pixels(asked.section(u'x', 0, 0).toInt(), asked.section(u'x', 1, 1).toInt());
+        QCOMPARE(QGuiApplication::primaryScreen()->size() * scale(), pixels);
     }
     void init() { window = showWindow(); }
     void cleanup() { window.reset(); }
 
     // The main window opens maximized; it restores to the declared client
     // area (1115 x 761 below the menu bar, 150 wider on show) where that
-    // fits, else to a size the screen bounds.
+    // fits, else, in the direction it does not fit, to nine tenths of the
+    // screen: the width that fits stands where only the height does not.
     void mainWindowRestoresInsideTheScreen() {
         auto fresh = std::make_unique<TForm1>();
+        const int declaredHeight = 761 + fresh->menuBar()->sizeHint().height();
         fresh->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
         const QRect restored = fresh->normalGeometry();
         QVERIFY2(available().contains(restored),
                  qPrintable(QStringLiteral("%1x%2").arg(restored.width()).arg(restored.height())));
-        const int declared = 1115 + 150;
-        if (scale() == 1)
-            QCOMPARE(restored.width(), declared);
-        else
-            QVERIFY(restored.width() < declared);
+        const QSize declared(1115 + 150, declaredHeight);
+        const QSize room = available().size();
+        const auto check = [](int restored, int declared, int room) {
+            if (declared <= room)
+                QCOMPARE(restored, declared);
+            else
+                QVERIFY2(restored <= room * 9 / 10 && restored >= room * 85 / 100,
+                         qPrintable(QStringLiteral("%1 in %2").arg(restored).arg(room)));
+        };
+        check(restored.width(), declared.width(), room.width());
+        check(restored.height(), declared.height(), room.height());
+    }
+
+    // After a run of each kind, maximized and restored, the list shows every
+    // ratio whole and in sight, and cuts no text while a column has room.
+    void everyRatioWhole_data() {
+        QTest::addColumn<QString>("item");
+        for (const char* item : {"N21", "N31", "N41", "N51", "N61", "N4"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+    void everyRatioWhole() {
+        QFETCH(QString, item);
+        auto fresh = std::make_unique<TForm1>();
+        fresh->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+        fresh->findChild<QAction*>(item)->trigger();
+        for (const bool maximized : {true, false}) {
+            if (!maximized) {
+                fresh->showNormal();
+                QTRY_COMPARE(fresh->size(), fresh->normalGeometry().size());
+            }
+            QTRY_COMPARE(
+                list_columns::cutWithRoomToSpare(*fresh->FLV, fresh->FLV->width() >= 1115
+                                                                  ? list_columns::Widths::Declared
+                                                                  : list_columns::Widths::Shared),
+                QString());
+            QTRY_VERIFY(!fresh->FLV->horizontalScrollBar()->isVisible());
+            keepScreenshot(*fresh, item + (maximized ? QStringLiteral("-maximized") : QString()));
+        }
     }
 
     // The chart opens at its natural size where it fits, else at the room
@@ -184,6 +226,45 @@ class TestScreenFit : public QObject {
         QVERIFY2(available().contains(shown->frameGeometry()), qPrintable(geometryText(*shown)));
     }
 
+    // A window sized and placed before it is shown, inside the screen, is
+    // shown there: nothing moves or resizes it once it is up (the help sizes
+    // itself as it is made, the chart opens at the room it has).
+    void windowsSizedBeforeShownStay_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("dialog") << "dialog";
+        QTest::newRow("help") << "help";
+        QTest::newRow("chart") << "chart";
+    }
+    void windowsSizedBeforeShownStay() {
+        QFETCH(QString, kind);
+        std::unique_ptr<QDialog> own;
+        QWidget* shown = nullptr;
+        if (kind == QLatin1String("help")) {
+            shown = showHelp(window.get(), HelpPart::Top);
+        } else if (kind == QLatin1String("chart")) {
+            window->convergenceChartAction->trigger();
+            shown = window->findChild<ConvergenceWindow*>();
+        } else {
+            own = std::make_unique<QDialog>(window.get());
+            auto* layout = new QVBoxLayout(own.get());
+            layout->addWidget(new QLabel(QStringLiteral("מדפסת")));
+            layout->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok));
+            own->setGeometry(
+                QRect(available().topLeft() + QPoint(20, 30), available().size() * 3 / 4));
+            own->show();
+            shown = own.get();
+        }
+        QVERIFY(shown);
+        const QRect asked = shown->geometry();
+        QVERIFY2(available().contains(shown->frameGeometry()), qPrintable(geometryText(*shown)));
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        // What the screen keeper does once the window is up runs from the
+        // event loop: let it.
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        QCOMPARE(shown->geometry(), asked);
+    }
+
     // A dialog larger at its least than the screen (Qt's printer properties
     // at 2 times, its print dialog with the options open on a small screen)
     // scrolls what it holds, its buttons in sight below; when the part that
@@ -211,6 +292,15 @@ class TestScreenFit : public QObject {
         QTRY_VERIFY2(available().contains(dialog.frameGeometry()),
                      qPrintable(geometryText(dialog)));
         QCOMPARE(buttonsCut(dialog), QString());
+        // The vertical bar stands beside what it scrolls, not over its edge,
+        // and no horizontal one is needed.
+        auto* scroll = dialog.findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY2(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 in %2")
+                                .arg(scroll->widget()->minimumSizeHint().width())
+                                .arg(scroll->viewport()->width())));
 
         const int tallHeight = tall->height();
         tall->hide();
@@ -222,15 +312,18 @@ class TestScreenFit : public QObject {
         QCOMPARE(buttonsCut(dialog), QString());
     }
 
-    // A formula cell too wide for its column is cut short with "…" as Qt's
+    // A cell too wide for its column is cut short with "…" as Qt's
     // own delegate cuts it, at the screen's pixel ratio, and resting the
     // mouse on it shows its whole text; a cell that fits shows none.
     void cutCellsElideAndKeepTheirTooltip() {
         window->N21->trigger();
         ResultListView* list = window->FLV;
         list->scrollToBottom();
-        const QModelIndex cut = list->model()->index(list->topLevelItemCount() - 1, 3);
-        const QModelIndex fits = cut.siblingAtColumn(2);
+        // The formula cut, or, where the list is too narrow to show it (640
+        // pixels at twice the scale), the term; the ratio always fits.
+        const int cutColumn = list->header()->sectionSize(3) > 0 ? 3 : 2;
+        const QModelIndex cut = list->model()->index(list->topLevelItemCount() - 1, cutColumn);
+        const QModelIndex fits = cut.siblingAtColumn(1);
         const QRect cell = list->visualRect(cut);
 
         auto* delegate = qobject_cast<NumberCellDelegate*>(list->itemDelegate());

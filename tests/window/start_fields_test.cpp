@@ -64,6 +64,9 @@ class TestStartFields : public QObject {
             {"Ctrl+V as QTest sends it", Qt::Key_V, Qt::ControlModifier, "v", "12"},
             {"Ctrl+V without text", Qt::Key_V, Qt::ControlModifier, "", "12"},
             {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier, "\b", "12"},
+            // Ctrl+H delivers the backspace character, which erases.
+            {"Ctrl+H as X sends it", Qt::Key_H, Qt::ControlModifier, "\b", "1"},
+            {"Ctrl+H as QTest sends it", Qt::Key_H, Qt::ControlModifier, "h", "1"},
             // Ctrl with Alt is AltGr (a remote desktop sends it so): the
             // layout's character, not Ctrl+H's backspace.
             {"Ctrl+Alt+H", Qt::Key_H, Qt::ControlModifier | Qt::AltModifier, QStringLiteral("ħ"),

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window's component tree, captions, fonts and geometry.
+#include "list/column_fit.h"
 #include "list/number_cell_delegate.h"
 #include "list/result_list_view.h"
+#include "list_columns.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -150,6 +152,16 @@ class TestWindowLayout : public QObject {
         QTRY_COMPARE(QApplication::activePopupWidget(), window->N1);
         window->N1->close();
         QCOMPARE(window->Edit1->text(), QStringLiteral("0"));
+
+        // The item drawn selected is the one Enter runs: "נקה תוצאות".
+        window->N4->trigger();
+        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        QTest::keyClick(window->Edit1, Qt::Key_F10);
+        QTRY_COMPARE(QApplication::activePopupWidget(), window->N1);
+        QCOMPARE(window->N1->activeAction(), window->N2);
+        QTest::keyClick(window->N1, Qt::Key_Return);
+        QTRY_COMPARE(window->FLV->topLevelItemCount(), 0);
+        QVERIFY(!QApplication::activePopupWidget());
     }
 
     void accessibleNames() {
@@ -404,7 +416,11 @@ class TestWindowLayout : public QObject {
     }
 
     // Columns in declared order from the left, the formula column fitted to
-    // the client width whether or not the scroll bar (at the left) shows.
+    // the client width whether or not the scroll bar (at the left) shows. At
+    // the declared width and above, the ratio and term columns keep 400 and
+    // 350; narrower, they give the formula column what their texts leave
+    // free, the ratio's whole; down to a list narrower than the two: no text
+    // is cut while another column has room, and nothing scrolls sideways.
     void columnLayout_data() {
         QTest::addColumn<int>("windowWidth");
         QTest::addColumn<bool>("withRows");
@@ -412,6 +428,8 @@ class TestWindowLayout : public QObject {
         QTest::newRow("declared, scroll bar") << 1115 << true;
         QTest::newRow("narrow, empty") << 900 << false;
         QTest::newRow("narrow, scroll bar") << 900 << true;
+        QTest::newRow("narrower than the fixed columns, empty") << 600 << false;
+        QTest::newRow("narrower than the fixed columns, scroll bar") << 600 << true;
         QTest::newRow("wide, scroll bar") << 1500 << true;
     }
     void columnLayout() {
@@ -423,7 +441,7 @@ class TestWindowLayout : public QObject {
         QTRY_COMPARE(window->width(), windowWidth);
         QTest::qWait(20);
 
-        QTreeWidget* list = window->FLV;
+        ResultListView* list = window->FLV;
         QCOMPARE(list->verticalScrollBar()->isVisible(), withRows);
         if (withRows)
             QVERIFY(list->verticalScrollBar()->mapToGlobal(QPoint()).x() <
@@ -431,25 +449,51 @@ class TestWindowLayout : public QObject {
         const int client = list->width() - 2 * list->frameWidth() -
                            (withRows ? list->verticalScrollBar()->width() : 0);
         QCOMPARE(list->viewport()->width(), client);
+        const int ratio = windowWidth >= 1115 ? 400 : header()->sectionSize(1);
+        const int term = windowWidth >= 1115 ? 350 : header()->sectionSize(2);
+        QVERIFY(ratio <= 400 && term <= 350);
         QCOMPARE(columnSpan(0), qMakePair(0, 0));
-        QCOMPARE(columnSpan(1), qMakePair(0, 400));
-        QCOMPARE(columnSpan(2), qMakePair(400, 350));
-        QCOMPARE(columnSpan(3), qMakePair(750, client - 750));
+        QCOMPARE(columnSpan(1), qMakePair(0, ratio));
+        QCOMPARE(columnSpan(2), qMakePair(ratio, term));
+        QCOMPARE(columnSpan(3), qMakePair(ratio + term, client - ratio - term));
         QVERIFY(!list->horizontalScrollBar()->isVisible());
+        const QString wrong = list_columns::cutWithRoomToSpare(
+            *list,
+            windowWidth >= 1115 ? list_columns::Widths::Declared : list_columns::Widths::Shared);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
-    // Below 750 pixels the formula column keeps room for its caption and
-    // the list scrolls sideways; the fixed columns keep their widths.
-    void narrowerThanFixedColumns() {
-        window->resize(600, window->height());
-        QTRY_COMPARE(window->width(), 600);
-        QTest::qWait(20);
-        QCOMPARE(header()->sectionSize(1), 400);
-        QCOMPARE(header()->sectionSize(2), 350);
-        const int formula = header()->sectionSize(3);
-        QVERIFY(formula > 0);
-        QCOMPARE(formula, header()->sectionSizeHint(3));
-        QVERIFY(window->FLV->horizontalScrollBar()->isVisible());
+    // How a width is shared, by what each column's texts need: the declared
+    // widths where the list is as wide as declared or the formulas fit; else
+    // the term column's room, then the ratio column's, goes to the formulas;
+    // short of even the two numbers, the ratio stays whole and the term gives
+    // way down to its caption.
+    void columnShares_data() {
+        QTest::addColumn<int>("room");
+        QTest::addColumn<bool>("declaredRoom");
+        QTest::addColumn<QList<int>>("needs");  // ratio, term, formula, term's caption
+        QTest::addColumn<QList<int>>("widths"); // ratio, term, formula
+        const QList<int> needs = {320, 300, 600, 70};
+        QTest::newRow("declared, formulas cut") << 1113 << true << needs << QList{400, 350, 363};
+        QTest::newRow("narrower, formulas fit")
+            << 1000 << false << QList{320, 300, 200, 70} << QList{400, 350, 250};
+        QTest::newRow("the term's room given")
+            << 1000 << false << QList{320, 300, 280, 70} << QList{400, 320, 280};
+        QTest::newRow("the ratio's room too") << 1000 << false << needs << QList{320, 300, 380};
+        QTest::newRow("only the numbers fit") << 640 << false << needs << QList{320, 300, 20};
+        QTest::newRow("the term cut") << 500 << false << needs << QList{320, 180, 0};
+        QTest::newRow("down to its caption") << 300 << false << needs << QList{320, 70, 0};
+        QTest::newRow("a ratio wider than declared")
+            << 1000 << false << QList{450, 300, 100, 70} << QList{450, 350, 200};
+    }
+    void columnShares() {
+        QFETCH(int, room);
+        QFETCH(bool, declaredRoom);
+        QFETCH(QList<int>, needs);
+        QFETCH(QList<int>, widths);
+        const ColumnWidths fit = fitColumnWidths(
+            room, ColumnNeeds{needs[0], needs[1], needs[2], needs[3]}, declaredRoom);
+        QCOMPARE((QList{fit.ratio, fit.term, fit.formula}), widths);
     }
 
     // A width given by code to a fixed column is clamped at once.

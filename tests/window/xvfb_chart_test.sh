@@ -30,17 +30,13 @@ start_window env QT_SCALE_FACTOR="$scale" "$program"
 run_root2_from_menu "$work/run.png"
 
 # Shift+F10 opens the list's context menu (the list has the focus after a
-# run chosen from the menu); a click takes its last item, the chart. (Keys
-# sent the moment the menu maps can still reach the main window.) The hand
-# has moved the pointer over the list first: Qt 6.8's menu ignores the mouse
-# for its first several motions when the program saw the pointer move never
-# before the menu opened (so far only keys drove it), and xdotool's move to
-# the item is one motion.
-xdotool mousemove 640 600
+# run chosen from the menu); once it is drawn (keys sent the moment the menu
+# maps can still reach the main window), Up twice comes from its last item,
+# the help, past the line above it to the chart, which Return takes.
 press_keys shift+F10
 find_popup 300
 wait_until_settled 300 "$work/context.png"
-xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - 12)) click 1
+press_keys Up Up Return
 poll 300 window_titled "$chart_title" || fail "no window titled $chart_title"
 chart=$found
 echo "chart window $chart"

@@ -1,0 +1,160 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Walks the real window with the keys an Orca user presses and checks what
+Orca sends to speech, read from its debug log (orca --debug-file LOG), after
+a run of root 2 from 0 and 1 that left the focus in the list:
+
+- the list: Down reads a row whole, its number first and each value after
+  its column's caption; Left and Right go from cell to cell, each read with
+  its caption;
+- the chart (Ctrl+G): one line, the list's run, the cursor and the keys, and
+  never its whole description, which Enter reads;
+- the help: F1 in the chart opens it at the chart's part and Orca reads from
+  there; Escape gives the chart back with its one line only; F1 in the main
+  window opens it at its top and Orca reads from there, and Down the next
+  line.
+
+Each key waits until the words it should bring are in the log (a deadline
+bounds a hang only). The transcript (each key and what Orca said) is printed.
+
+Usage: orca_walk.py LOG ROWS_FILE   (ROWS_FILE: morvane-table root2 0 1)"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+DEADLINE_SECONDS = 300  # bounds a hang only
+X_KEY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "x-key")
+ISOLATE = "\u2066{}\u2069"  # a left-to-right run inside Hebrew text
+CAPTIONS = ["היחס", "הרצף", "נוסחאת החישוב"]
+# Words of the chart's whole description that its one line never holds.
+WHOLE_DESCRIPTION = "ציר אנכי"
+CHART_HEADING = "גרף ההתכנסות"
+HELP_HEADING = "עזרה: חישוב יחסי גדילה דינאמיים"
+CONTENTS = "מה החלון מחשב"  # the first link of the line below the title
+# An entry of Orca's log: "HH:MM:SS.micro - TEXT", its further lines indented.
+ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+# "SPEECH OUTPUT: 'WORDS'" and the voice after them.
+SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\})?$", re.S)
+
+
+class OrcaLog:
+    """What Orca sent to speech, entry by entry, as its log grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.said = []  # every utterance so far
+        self.read = 0  # utterances handed out by after()
+
+    def _refresh(self):
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        entries, current = [], None
+        for line in text.split("\n"):
+            if ENTRY.match(line):
+                if current is not None:
+                    entries.append(current)
+                current = ENTRY.sub("", line)
+            elif current is not None and line.startswith(" " * 18):
+                current += "\n" + line[18:]
+        # The last entry may still be being written: it counts once a next one
+        # follows it.
+        self.said = [m.group(1) for m in (SPOKEN.match(e) for e in entries) if m]
+
+    def wait(self, what, want):
+        """The utterances since the last wait up to the first one WANT
+        accepts, within the deadline."""
+        end = time.monotonic() + DEADLINE_SECONDS
+        while True:
+            self._refresh()
+            for i in range(self.read, len(self.said)):
+                if want(self.said[i]):
+                    heard, self.read = self.said[self.read:i + 1], i + 1
+                    return heard
+            if time.monotonic() > end:
+                sys.exit(f"FAILED: Orca did not say {what} within {DEADLINE_SECONDS} s; "
+                         f"it said since: {self.said[self.read:]}")
+            time.sleep(0.1)
+
+
+def bare(text):
+    """Without the marks that keep numbers left to right."""
+    return text.replace("\u2066", "").replace("\u2069", "")
+
+
+def press(log, key, what, want):
+    subprocess.run([X_KEY, key] if key.startswith("F") else ["xdotool", "key", key], check=True)
+    heard = log.wait(what, want)
+    for words in heard:
+        print(f"{key:>8}: {bare(words)}")
+    return heard
+
+
+def reads_from(words, line):
+    """Orca's words for the help's document end with the line at its caret."""
+    return "document" in words and words.rstrip(". \n").endswith(line)
+
+
+def cell(caption, value):
+    return f"{caption}: {ISOLATE.format(value)}"
+
+
+def main():
+    log_path, rows_file = sys.argv[1:]
+    with open(rows_file, encoding="utf-8") as f:
+        rows = [line.split("\t") for line in f.read().splitlines()]
+    log = OrcaLog(log_path)
+
+    # The list: Down from the run's end of the list's focus, row by row.
+    # (Each key waits for the words it surely brings, right or wrong, the
+    # row's last value, say, and then checks them.)
+    for number in (1, 2):
+        ratio, term, formula = rows[number - 1]
+        first = f"שורה {ISOLATE.format(number)}, {cell(CAPTIONS[0], ratio)}"
+        heard = press(log, "Down", f"row {number}", lambda w: ISOLATE.format(formula) in w
+                      or w.rstrip(".") == formula)
+        want = [first, cell(CAPTIONS[1], term), cell(CAPTIONS[2], formula)]
+        if not all(any(w.startswith(part) for w in heard) for part in want):
+            sys.exit(f"FAILED: Down read row {number} as {heard}, want {want}")
+    # The second row is entered at its right end, the formula; Left goes
+    # to the term, then the ratio, and Right back.
+    _, term, _ = rows[1]
+    for key, column in (("Left", 1), ("Left", 0), ("Right", 1)):
+        heard = press(log, key, f"the {CAPTIONS[column]} cell", lambda w: rows[1][column] in w)
+        if not any(cell(CAPTIONS[column], rows[1][column]) in w for w in heard):
+            sys.exit(f"FAILED: {key} read {heard}, want the cell {CAPTIONS[column]}")
+
+    # The chart: one line on focus, the whole description on Enter.
+    announced = "ברשימה: שורש 2 (פל), מ־{} ו־{}. הסמן: ".format(ISOLATE.format("0"),
+                                                           ISOLATE.format("1"))
+    heard = press(log, "ctrl+g", "the chart", lambda w: announced in w or WHOLE_DESCRIPTION in w)
+    if not heard[-1].startswith(announced) or len(heard[-1]) > 300:
+        sys.exit(f"FAILED: the chart announced {heard}")
+    heard = press(log, "Return", "the chart's whole description",
+                  lambda w: WHOLE_DESCRIPTION in w)
+    press(log, "Right", "the cursor's next point", lambda w: "שורה" in w and "יחס" in w)
+
+    # The help from the chart: Orca names the document (by its first
+    # heading) and reads the line at the caret, the chart part's heading.
+    heard = press(log, "F1", "the help", lambda w: "document" in w)
+    if not reads_from(heard[-1], CHART_HEADING):
+        sys.exit(f"FAILED: F1 in the chart did not read from the chart's part: {heard}")
+    # Escape: the chart again, its line only.
+    heard = press(log, "Escape", "the chart again",
+                  lambda w: announced in w or WHOLE_DESCRIPTION in w)
+    if not heard[-1].startswith(announced) or any(WHOLE_DESCRIPTION in w for w in heard):
+        sys.exit(f"FAILED: the chart's whole description was read again: {heard}")
+    # Escape closes the chart; F1 in the main window: the help's top.
+    press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
+    heard = press(log, "F1", "the help", lambda w: "document" in w)
+    if not reads_from(heard[-1], HELP_HEADING):
+        sys.exit(f"FAILED: F1 in the main window did not read from the help's top: {heard}")
+    # Down: the caret's next line, the contents.
+    heard = press(log, "Down", "the help's next line", lambda w: CONTENTS in w)
+    press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
+    print("Orca read the list, the chart and the help as they are shown")
+
+
+if __name__ == "__main__":
+    main()
