@@ -23,8 +23,13 @@ class SummaryKey : public QObject {
         chart->installEventFilter(this);
     }
 
+    // Without Q_OBJECT, findChild would take any child for one (Qt 6.8
+    // refuses to compile it): the chart's children looked at by type.
     static SummaryKey* of(const ConvergenceChart* chart) {
-        return chart->findChild<SummaryKey*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QObject* child : chart->children())
+            if (auto* key = dynamic_cast<SummaryKey*>(child))
+                return key;
+        return nullptr;
     }
     // The summary holds the screen reader's focus.
     bool told() const { return told_ && chart_->hasFocus() && chart_->data(); }
