@@ -10,11 +10,12 @@
 #include "morvane/table_text.h"
 #include "morvane/utf8.h"
 #include "morvane/version.h"
+#include "system_io.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,34 +84,33 @@ struct Options {
 // message box does (morvane::visibleControls): on a terminal they would act
 // or split the line.
 [[noreturn]] void usageError(std::string_view problem) {
-    std::cerr << "morvane-table: " << morvane::visibleControls(problem) << "\n"
-              << usageText().substr(0, usageText().find('\n') + 1)
-              << "Try 'morvane-table --help' for more information.\n";
+    morvane::tool::writeStandardError("morvane-table: " + morvane::visibleControls(problem) + "\n" +
+                                      usageText().substr(0, usageText().find('\n') + 1) +
+                                      "Try 'morvane-table --help' for more information.\n");
     std::exit(2);
 }
 
 // Standard output, every write checked: the first failure ends the program
 // with one line on standard error and status 3.
 [[noreturn]] void writeError(int error) {
-    std::fprintf(stderr, "morvane-table: write error: %s\n", std::strerror(error));
+    morvane::tool::writeStandardError(
+        "morvane-table: write error: " + std::string(std::strerror(error)) + "\n");
     std::exit(3);
 }
 
 void writeOut(std::string_view text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size())
+    if (!morvane::tool::writeStandardOutput(text))
         writeError(errno);
 }
 
 // Flushes and closes standard output, so that a failure of the last write
 // is seen too.
 void finishOut() {
-    if (std::fflush(stdout) != 0)
-        writeError(errno);
-    if (std::fclose(stdout) != 0)
+    if (!morvane::tool::closeStandardOutput())
         writeError(errno);
 }
 
-Options parseArguments(const std::vector<std::string_view>& args) {
+Options parseArguments(const std::vector<std::string>& args) {
     Options options;
     std::size_t i = 0;
     for (; i < args.size(); ++i) {
@@ -175,7 +175,7 @@ int runConvergence(const Options& options, char32_t separator) {
     writeOut(out);
     finishOut();
     if (const std::string report = series.reportText(); !report.empty()) {
-        std::cerr << morvane::visibleControls(report) << '\n';
+        morvane::tool::writeStandardError(morvane::visibleControls(report) + '\n');
         return 1;
     }
     return 0;
@@ -184,7 +184,7 @@ int runConvergence(const Options& options, char32_t separator) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = morvane::tool::commandArguments(argc, argv);
     const Options options = parseArguments(args);
     const char32_t separator = options.separator.value_or(morvane::environmentDecimalSeparator());
     if (options.convergence)
@@ -196,7 +196,7 @@ int main(int argc, char* argv[]) {
                                                          : morvane::TableFormat::TabSeparated));
     finishOut();
     if (error) {
-        std::cerr << morvane::visibleControls(error->reportText()) << '\n';
+        morvane::tool::writeStandardError(morvane::visibleControls(error->reportText()) + '\n');
         return 1;
     }
     return 0;
