@@ -60,7 +60,7 @@ ARCH ?= $(shell dpkg --print-architecture)
 # with only the Build-Depends, then lintian and autopkgtest. Run as root
 # (it installs mmdebstrap itself); results in build-deb-clean-room/RELEASE-ARCH/.
 deb-clean-room:
-	@scripts/deb-clean-room build-deb-clean-room/$(RELEASE)-$(ARCH) $(RELEASE) $(ARCH)
+	@JOBS=$(JOBS) scripts/deb-clean-room build-deb-clean-room/$(RELEASE)-$(ARCH) $(RELEASE) $(ARCH)
 
 # `make test` as a new user runs it on a fresh install of RELEASE (a chroot).
 # Run as root; the log lands in build-release/RELEASE.log.

@@ -23,7 +23,8 @@ class SummaryKey : public QObject {
         chart->installEventFilter(this);
     }
 
-    // Not findChild: from Qt 6.8 on it asks for a class with Q_OBJECT.
+    // Without Q_OBJECT, findChild would take any child for one (Qt 6.8
+    // refuses to compile it): the chart's children looked at by type.
     static SummaryKey* of(const ConvergenceChart* chart) {
         for (QObject* child : chart->children())
             if (auto* key = dynamic_cast<SummaryKey*>(child))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The table tool end to end: arguments in, stdout, stderr and exit status out.
+#include "failing_close.h"
 #include "morvane/sequence_kinds.h"
 #include "morvane/version.h"
 #include "worked_rows.h"
@@ -7,20 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/audit.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -45,31 +42,17 @@ enum class Stdout : std::uint8_t {
     CloseFails,        // captured, but close(1) fails with EIO (as on NFS or FUSE)
 };
 
-// From here on, close(1) fails with EIO without closing anything, as a file
-// system that writes back only at close fails; every other call goes through.
-// For the child between fork and exec: the filter stays across exec.
-bool failCloseOfStdout() {
-#if defined(__x86_64__)
-    constexpr std::uint32_t arch = AUDIT_ARCH_X86_64;
-#elif defined(__aarch64__)
-    constexpr std::uint32_t arch = AUDIT_ARCH_AARCH64;
-#else
-    return false;
-#endif
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_close, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])), // low half
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 1, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+// The tool, after the words of MORVANE_CROSS_RUNNER where that is set: the
+// cross checks run a tool built for another CPU under its emulator (or the
+// sysroot's loader) that way.
+std::vector<std::string> toolCommand() {
+    const char* runner = std::getenv("MORVANE_CROSS_RUNNER");
+    std::istringstream words(runner ? runner : "");
+    std::vector<std::string> command;
+    for (std::string word; words >> word;)
+        command.push_back(word);
+    command.emplace_back(MORVANE_TABLE_PATH);
+    return command;
 }
 
 Outcome runTool(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
@@ -120,7 +103,7 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-    std::vector<std::string> argStrings = {MORVANE_TABLE_PATH};
+    std::vector<std::string> argStrings = toolCommand();
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
     argv.reserve(argStrings.size() + 1);
@@ -143,17 +126,17 @@ Outcome runTool(const std::vector<std::string>& args, const std::vector<std::str
         // posix_spawn has no step that installs a filter: fork and exec.
         pid = fork();
         if (pid == 0) {
-            if (dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0 || !failCloseOfStdout())
+            if (dup2(outPipe[1], 1) < 0 || dup2(errPipe[1], 2) < 0 ||
+                !failing_close::failCloseOfStdout())
                 _exit(126);
             close(outPipe[0]);
             close(errPipe[0]);
-            execve(MORVANE_TABLE_PATH, argv.data(), envp.data());
+            execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
         spawned = pid < 0 ? errno : 0;
     } else {
-        spawned =
-            posix_spawn(&pid, MORVANE_TABLE_PATH, &actions, &attributes, argv.data(), envp.data());
+        spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), envp.data());
     }
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
@@ -426,8 +409,6 @@ TEST(TableTool, WriteErrorsExitThree) {
         {Stdout::Closed, {"phi", "0", "1"}, "Bad file descriptor"},
         {Stdout::Closed, {"--version"}, "Bad file descriptor"},
         {Stdout::BrokenPipe, {"root2", "0", "1"}, "Broken pipe"},
-        {Stdout::CloseFails, {"root5", "0", "1"}, "Input/output error"},
-        {Stdout::CloseFails, {"--help"}, "Input/output error"},
     };
     for (const auto& c : cases) {
         const Outcome o = runTool(c.args, {}, c.where);
@@ -436,6 +417,19 @@ TEST(TableTool, WriteErrorsExitThree) {
     }
     // With SIGPIPE's default action the signal ends the tool, as for any filter.
     EXPECT_EQ(runTool({"phi", "0", "1"}, {}, Stdout::BrokenPipeDefault).signal, SIGPIPE);
+}
+
+// The last close of standard output is checked too, after every write went
+// through.
+TEST(TableTool, FailedCloseOfStdoutExitsThree) {
+    if (const std::string why = failing_close::whyCloseCannotFail(); !why.empty())
+        GTEST_SKIP() << why;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"root5", "0", "1"}, std::vector<std::string>{"--help"}}) {
+        const Outcome o = runTool(args, {}, Stdout::CloseFails);
+        EXPECT_EQ(o.status, 3) << args[0];
+        EXPECT_EQ(o.err, "morvane-table: write error: Input/output error\n");
+    }
 }
 
 TEST(TableTool, CsvHasCrlfRowsQuotedCommaCellsAndAFailedRunsEmptyRow) {

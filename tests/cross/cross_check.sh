@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Builds the engine, the table tool and the engine tests for another CPU and
-# runs them there (under qemu-user), against the native x86-64 build:
+# Builds the engine, the table tool and the tests of both for another CPU
+# and runs them there (under qemu-user), against the native x86-64 build:
 #   engine-tests  the engine tests pass there;
+#   cli-tests     the table tool's tests pass there, running the tool built
+#                 for that CPU;
 #   ratio-texts   the ratio texts of seeded random quotients are byte for
 #                 byte the native build's;
 #   table-output  the table tool prints byte for byte what the native build
@@ -58,12 +60,13 @@ mkdir -p "$cross_dir"
         cmake -S "$source_dir/tests/cross/project" -B "$cross_dir" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/$triplet.cmake" >/dev/null
     fi
-    cmake --build "$cross_dir" --target engine_tests morvane-table ratio_texts table_batch -j "$(nproc)" >"$cross_dir/build.log" 2>&1 ||
+    cmake --build "$cross_dir" --target engine_tests table_tool_tests morvane-table ratio_texts table_batch -j "$(nproc)" >"$cross_dir/build.log" 2>&1 ||
         { cat "$cross_dir/build.log"; exit 1; }
 ) 9>"$cross_dir/.lock"
 
+runner=("$(command -v "$qemu")" -L "$sysroot")
 emulate() {
-    "$qemu" -L "$sysroot" "$@"
+    "${runner[@]}" "$@"
 }
 # 32-bit x86 runs natively when the kernel takes 32-bit programs: the
 # sysroot's loader then starts the program itself. Under qemu-i386 (7.2) a
@@ -72,16 +75,14 @@ emulate() {
 forks=yes
 if [ "$cpu" = i386 ]; then
     if "$sysroot/lib/ld-linux.so.2" --library-path "$sysroot/lib" "$cross_dir/bin/ratio_texts" 0 2>/dev/null; then
-        emulate() {
-            "$sysroot/lib/ld-linux.so.2" --library-path "$sysroot/lib" "$@"
-        }
+        runner=("$sysroot/lib/ld-linux.so.2" --library-path "$sysroot/lib")
     else
         forks=no
     fi
 fi
 
 case $step in
-engine-tests)
+engine-tests | cli-tests)
     if [ "$cpu" = s390x ]; then
         # The machine's compiled locales are little-endian, which a
         # big-endian C library cannot read: the locales the tests name are
@@ -99,8 +100,16 @@ engine-tests)
             done
         ) 9>"$cross_dir/.lock"
         export LOCPATH=$locales
+        # Also for a tool started with an environment of its own.
+        runner+=(-E "LOCPATH=$locales")
     fi
-    emulate "$cross_dir/bin/engine_tests"
+    if [ "$step" = engine-tests ]; then
+        emulate "$cross_dir/bin/engine_tests"
+        exit
+    fi
+    [ "$forks" = yes ] || skip "qemu-i386 hangs in a forked process, and the table tool's tests start the tool in one"
+    # The tests start the tool through the emulator (or the loader) too.
+    MORVANE_CROSS_RUNNER="${runner[*]}" emulate "$cross_dir/bin/table_tool_tests"
     exit ;;
 ratio-texts)
     "$native_ratio_texts" "$quotients" "$seed" >"$cross_dir/ratio-texts.x86_64"

@@ -28,8 +28,15 @@
 // nothing or over an old file that must stay as it was. "full device" and
 // "mount point" need the mount namespace of the test's own that the ctests
 // named *_full_device run in (MORVANE_FULL_FOLDER names their small tmpfs);
-// elsewhere they are skipped.
+// elsewhere they are skipped. The ctests named *_file_size_limit run the
+// "full device" rows with a file-size limit of the whole run in place of the
+// device (MORVANE_FULL_LIMIT set, MORVANE_FULL_FOLDER an ordinary folder).
 namespace failing_save {
+
+// The whole run is under a file-size limit that stands in for a full device.
+inline bool limitStandsInForDevice() {
+    return qEnvironmentVariableIsSet("MORVANE_FULL_LIMIT");
+}
 
 inline void addColumns() {
     QTest::addColumn<QString>("target"); // in the row's folder; empty: the folder itself
@@ -55,8 +62,12 @@ inline void addRows(const QString& fileName, Rows rows = Rows::All, const QStrin
         << fileName << none << "limit" << qt_error_string(EFBIG);
     QTest::newRow(qPrintable(prefix + "file-size limit, over an old file"))
         << fileName << old << "limit" << qt_error_string(EFBIG);
-    QTest::newRow(qPrintable(prefix + "full device, over an old file"))
-        << fileName << old << "full" << qt_error_string(ENOSPC);
+    if (limitStandsInForDevice())
+        QTest::newRow(qPrintable(prefix + "whole run past its file-size limit, over an old file"))
+            << fileName << old << "full" << qt_error_string(EFBIG);
+    else
+        QTest::newRow(qPrintable(prefix + "full device, over an old file"))
+            << fileName << old << "full" << qt_error_string(ENOSPC);
     QTest::newRow(qPrintable(prefix + "rename refused, over an old file that is a mount point"))
         << fileName << old << "busy" << qt_error_string(EBUSY);
     // A name too long for a temporary file named after it: the save takes
@@ -98,11 +109,13 @@ class FailingSave {
     FailingSave(const QString& target, const QByteArray& old, const QString& fault,
                 const QString& reason)
         : old_(old), fault_(fault), reason_(reason) {
-        // Set only inside the namespace of the *_full_device ctests.
+        // Set only by the *_full_device and *_file_size_limit ctests; only
+        // the first have a namespace to mount in.
         const QString device = qEnvironmentVariable("MORVANE_FULL_FOLDER");
-        const QString base = fault_ == "full"                       ? device
-                             : fault_ == "busy" && device.isEmpty() ? QString()
-                                                                    : QDir::currentPath();
+        const bool namespaced = !device.isEmpty() && !failing_save::limitStandsInForDevice();
+        const QString base = fault_ == "full"                  ? device
+                             : fault_ == "busy" && !namespaced ? QString()
+                                                               : QDir::currentPath();
         if (base.isEmpty())
             return;
         folder_ = std::make_unique<QTemporaryDir>(base + "/failing-save-XXXXXX");

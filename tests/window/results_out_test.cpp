@@ -141,6 +141,7 @@ class TestResultsOut : public QObject {
     void copySelectionInListOrder() {
         runFrom(*window, window->N21);
         const QList<QByteArray> lines = runTableTool({"root2", "0", "1"}).out.split('\n');
+        QVERIFY2(lines.size() > 7, "the table tool printed too few rows");
         auto* list = window->FLV;
         list->setCurrentItem(list->topLevelItem(7));
         list->topLevelItem(2)->setSelected(true);
