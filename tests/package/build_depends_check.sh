@@ -135,6 +135,9 @@ for file in "${files[@]}"; do
   for dir in "${separate[@]}"; do
     [[ $file == "$dir"/* ]] && continue 2
   done
+  # Only the Windows cross build reads packaging/windows/; its tools come
+  # from the chroot that scripts/windows-qt makes, never from Build-Depends.
+  [[ $file == packaging/windows/* ]] && continue
   # One line per find_package call, comments dropped.
   while read -r -a words; do
     calls=$((calls + 1))
