@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_accessible.h"
+#include "help/help_table_reading.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
@@ -59,14 +60,9 @@ void addBlock(const QTextBlock& block, bool inCell, std::vector<HelpBlock>& bloc
 
 void addFrame(QTextFrame* frame, bool inCell, std::vector<HelpBlock>& blocks);
 
-// Qt lays a table's columns out from the left, and the help is read from the
-// right: each row's cells are taken from its last column to its first.
 void addTable(QTextTable* table, std::vector<HelpBlock>& blocks) {
     for (int row = 0; row < table->rows(); ++row) {
-        for (int column = table->columns() - 1; column >= 0; --column) {
-            const QTextTableCell cell = table->cellAt(row, column);
-            if (cell.row() != row || cell.column() != column)
-                continue; // a cell spanning from the left is taken at its first column
+        for (const QTextTableCell& cell : cellsInReadingOrder(*table, row)) {
             for (auto it = cell.begin(); !it.atEnd(); ++it) {
                 if (QTextFrame* inner = it.currentFrame())
                     addFrame(inner, true, blocks);
@@ -223,7 +219,8 @@ class HelpText : public QAccessibleTextInterface {
         const auto [from, to] = drawnLine(offset);
         *startOffset = from;
         *endOffset = to;
-        return text(from, to);
+        const auto row = tableRowLineAt(*browser()->document(), range().first + from, range());
+        return row ? row->text : text(from, to);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
@@ -262,6 +259,8 @@ class HelpText : public QAccessibleTextInterface {
     std::pair<int, int> drawnLine(int offset) const {
         const auto [start, end] = range();
         const int at = start + qBound(0, offset, qMax(0, end - start - 1));
+        if (const auto row = tableRowLineAt(*browser()->document(), at, range()))
+            return {row->start - start, row->end - start};
         const QTextBlock block = browser()->document()->findBlock(at);
         // The view lays a long document out a piece at a time: asking for the
         // block's place lays it out, so its lines are the drawn ones.

@@ -2,7 +2,8 @@
 // What a screen reader meets of the help, on the offscreen platform: the
 // document's text is the view's; each block and link reads the part of that
 // text it stands for, and the caret it moves is the view's; a piece is found
-// where it is drawn; its lines are the drawn ones; Tab and Shift+Tab tell the links they have the
+// where it is drawn; its lines are the drawn ones, a table's row read from the
+// right; Tab and Shift+Tab tell the links they have the
 // focus, and Enter or a link's press takes the caret to the link's heading.
 #include "help/help_accessible.h"
 #include "help/help_window.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -188,18 +190,25 @@ class HelpAccessibleTest : public QObject {
     }
 
     // Line by line the document reads as drawn: each line follows the one
-    // before to the end of the text, its characters at one height, and the
-    // long paragraphs take several lines.
+    // before to the end of the text, its characters at one height, the long
+    // paragraphs take several lines, and a table's row is one.
     void linesAreTheDrawnOnes() {
         QAccessibleTextInterface* text = document->textInterface();
         QString joined;
-        int wrapped = 0;
+        int wrapped = 0, tableRows = 0;
         int start = 0, end = 0;
         QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
         while (!line.isEmpty()) {
             QCOMPARE(start, int(joined.size()));
-            QCOMPARE(end, start + int(line.size()));
-            joined += line;
+            const QString here = text->text(start, end);
+            // A table's row is one line, its cells read from the right.
+            if (line != here) {
+                QStringList cells = here.chopped(1).split(u'\n');
+                std::reverse(cells.begin(), cells.end());
+                QCOMPARE(line, cells.join(QStringLiteral(", ")) + here.back());
+                ++tableRows;
+            }
+            joined += here;
             const int last = end - (line.endsWith(u'\n') ? 2 : 1);
             // One height: a subscript or another face may stand higher or lower.
             const QRect first = text->characterRect(start), final = text->characterRect(last);
@@ -211,6 +220,32 @@ class HelpAccessibleTest : public QObject {
         }
         QCOMPARE(joined, text->text(0, text->characterCount()));
         QVERIFY2(wrapped > 10, qPrintable(QString::number(wrapped)));
+        QVERIFY2(tableRows > 10, qPrintable(QString::number(tableRows)));
+    }
+
+    // The kinds table's header, the menu item's column first, as drawn from
+    // the right; a cell's own paragraph reads its words alone.
+    void aTableRowIsReadFromTheRight() {
+        QAccessibleTextInterface* text = document->textInterface();
+        const QString whole = text->text(0, text->characterCount());
+        const int item = int(whole.indexOf(QStringLiteral("פריט בתפריט")));
+        QVERIFY(item > 0);
+        int start = 0, end = 0;
+        QCOMPARE(text->textAtOffset(item, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("פריט בתפריט, כלל החישוב, הגבול, תקרת השורות\n"));
+        QCOMPARE(whole.mid(start, end - start),
+                 QStringLiteral("תקרת השורות\nהגבול\nכלל החישוב\nפריט בתפריט\n"));
+        int cells = 0;
+        for (int i = 0; i < document->childCount(); ++i) {
+            QAccessibleInterface* cell = document->child(i);
+            if (allText(cell) != QStringLiteral("פריט בתפריט"))
+                continue;
+            ++cells;
+            QCOMPARE(
+                cell->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end),
+                QStringLiteral("פריט בתפריט"));
+        }
+        QCOMPARE(cells, 1);
     }
 
     void tabAndEnterFollowTheLinks() {
