@@ -29,6 +29,8 @@ class HelpBrowser : public QTextBrowser {
 
   protected:
     bool focusNextPrevChild(bool next) override;
+    // Up and Down move the caret a line, whatever the line's direction.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void tellFocus();

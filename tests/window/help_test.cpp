@@ -24,6 +24,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QtMath>
 
@@ -449,6 +450,43 @@ class TestHelp : public QObject {
     // (where a screen reader reads from, and Tab goes on) there too; F1 in the
     // main window then opens it at its top, caret and all, whether the help
     // stayed open or was closed in between.
+    // The arrows walk the help's caret through every line, down to the end
+    // and up to the top, each press moving it on (a screen reader reads the
+    // line it lands on).
+    void arrowsWalkEveryLine() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        QTextBrowser* browser = help->browser();
+        // Presses the key until the caret stops; false if a press moved it back.
+        const auto walk = [browser](Qt::Key key) {
+            for (int press = 0; press < 5000; ++press) {
+                const int before = browser->textCursor().position();
+                QTest::keyClick(browser, key);
+                const int after = browser->textCursor().position();
+                if (after == before)
+                    return true;
+                if (key == Qt::Key_Down ? after < before : after > before)
+                    return false;
+            }
+            return false;
+        };
+        QVERIFY(walk(Qt::Key_Down));
+        const QTextBlock last = browser->document()->lastBlock();
+        browser->document()->documentLayout()->blockBoundingRect(last);
+        const QTextLayout* lastLayout = last.layout();
+        QVERIFY(lastLayout && lastLayout->lineCount() > 0);
+        QVERIFY2(browser->textCursor().position() >=
+                     last.position() + lastLayout->lineAt(lastLayout->lineCount() - 1).textStart(),
+                 qPrintable(QStringLiteral("Down stopped at %1 of %2")
+                                .arg(browser->textCursor().position())
+                                .arg(browser->document()->characterCount())));
+        const QTextLayout* firstLayout = browser->document()->firstBlock().layout();
+        QVERIFY(walk(Qt::Key_Up));
+        QVERIFY2(
+            browser->textCursor().position() <= firstLayout->lineAt(0).textLength(),
+            qPrintable(QStringLiteral("Up stopped at %1").arg(browser->textCursor().position())));
+    }
+
     void chartOpensItsPart() {
         window->convergenceChartAction->trigger();
         auto* chart = window->findChild<ConvergenceWindow*>();
