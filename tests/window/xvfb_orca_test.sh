@@ -55,9 +55,12 @@ on_failure() {
   echo "--- Orca's speech (the whole log: $orca_log)"
   grep 'SPEECH OUTPUT' "$orca_log" | tail -n 40 || true
 }
+# Ready once it has started the registry (Orca 43 to 46 log it) or said it
+# is on, which it does after its listeners are in place (Orca 47 and later
+# log no registry line).
 orca_ready() {
   kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended as it started"
-  grep -q 'ORCA: Starting ATSPI registry' "$orca_log" 2>/dev/null
+  grep -q -e 'ORCA: Starting ATSPI registry' -e "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log" 2>/dev/null
 }
 poll 300 orca_ready || fail "Orca did not start"
 
