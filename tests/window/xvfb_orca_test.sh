@@ -55,9 +55,9 @@ on_failure() {
   echo "--- Orca's speech (the whole log: $orca_log)"
   grep 'SPEECH OUTPUT' "$orca_log" | tail -n 40 || true
 }
-# Ready once it has started the registry (Orca 43 to 46 log it) or said it
-# is on, which it does after its listeners are in place (Orca 47 and later
-# log no registry line).
+# Ready once it has started the registry (Orca 43 of Debian 12 and 46 of
+# Ubuntu 24.04 log it) or said it is on, which it does after its listeners
+# are in place (Orca 48 of Debian 13 logs no registry line).
 orca_ready() {
   kill -0 "$orca_pid" 2>/dev/null || fail "Orca ended as it started"
   grep -q -e 'ORCA: Starting ATSPI registry' -e "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log" 2>/dev/null
@@ -78,10 +78,13 @@ stop_orca
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
 # Qt's AT-SPI adaptor gives a screen reader a short while to answer each key
 # event, then hands the key to the window itself and says so, and again when
-# the late answer comes: under load Orca answers late. The program has no
-# part in that exchange; these two lines of Qt's are left out.
+# the late answer comes: under load Orca answers late. Orca 48 also asks
+# for an event (Window:Destroy) that Qt 6.8's adaptor does not know, and Qt
+# says so. The program has no part in those exchanges; these lines of Qt's
+# are left out.
 grep -v -e '^QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" ' \
   -e '^QSpiApplication::notifyKeyboardListenerCallback with no queued key called$' \
+  -e '^qt\.accessibility\.atspi: Subscription string not handled: "Window:Destroy:"$' \
   "$work/stderr.log" >"$work/stderr-own.log" || true
 own=$(own_stderr "$work/stderr-own.log")
 if [ -n "$own" ]; then
