@@ -65,16 +65,12 @@ bool summaryTold(const ConvergenceChart* chart) {
 
 constexpr double markRadius = 6; // half the side of the square a mark fills for a pointer
 
-// A point of a series or its end, as assistive tools see it: named by its
-// tooltip's words, in screen coordinates where it is drawn.
-class ChartMarkAccessible : public QAccessibleInterface {
+// A child of the chart with no object and no children of its own: a mark or
+// the whole description.
+class ChartChildAccessible : public QAccessibleInterface {
   public:
-    ChartMarkAccessible(ConvergenceChart* chart, int mark)
-        : chart_(chart), mark_(mark), generation_(chart->generation()) {}
+    explicit ChartChildAccessible(ConvergenceChart* chart) : chart_(chart) {}
 
-    bool isValid() const override {
-        return chart_ && chart_->generation() == generation_ && mark_ < int(chart_->marks().size());
-    }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override {
@@ -84,8 +80,23 @@ class ChartMarkAccessible : public QAccessibleInterface {
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     void setText(QAccessible::Text, const QString&) override {}
+
+  protected:
+    QPointer<ConvergenceChart> chart_;
+};
+
+// A point of a series or its end, as assistive tools see it: named by its
+// tooltip's words, in screen coordinates where it is drawn.
+class ChartMarkAccessible : public ChartChildAccessible {
+  public:
+    ChartMarkAccessible(ConvergenceChart* chart, int mark)
+        : ChartChildAccessible(chart), mark_(mark), generation_(chart->generation()) {}
+
+    bool isValid() const override {
+        return chart_ && chart_->generation() == generation_ && mark_ < int(chart_->marks().size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name && isValid() ? chart_->markText(mark_) : QString();
@@ -114,16 +125,15 @@ class ChartMarkAccessible : public QAccessibleInterface {
     }
 
   private:
-    QPointer<ConvergenceChart> chart_;
     int mark_;
     int generation_;
 };
 
 // The chart's whole description (the header, the axes, the legend with each
 // series' end, the keys), the child after the marks, named by it.
-class ChartSummaryAccessible : public QAccessibleInterface {
+class ChartSummaryAccessible : public ChartChildAccessible {
   public:
-    explicit ChartSummaryAccessible(ConvergenceChart* chart) : chart_(chart) {}
+    explicit ChartSummaryAccessible(ConvergenceChart* chart) : ChartChildAccessible(chart) {}
 
     bool isValid() const override { return chart_ && chart_->data(); }
     QObject* object() const override { return nullptr; }
@@ -136,7 +146,6 @@ class ChartSummaryAccessible : public QAccessibleInterface {
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
             return {};
@@ -152,9 +161,6 @@ class ChartSummaryAccessible : public QAccessibleInterface {
         state.invisible = !chart_ || !chart_->isVisible();
         return state;
     }
-
-  private:
-    QPointer<ConvergenceChart> chart_;
 };
 
 class ConvergenceChartAccessible : public QAccessibleWidget {
