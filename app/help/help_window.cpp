@@ -96,6 +96,10 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     direction.setTextDirection(Qt::RightToLeft);
     browser_->document()->setDefaultTextOption(direction);
     browser_->setHtml(helpHtml());
+    // Shown with its scroll bar from the start, the text is laid out once, at
+    // the width it is read at, not again when the bar appears; as needed
+    // again once shown (showHelp), which hides it where the whole text fits.
+    browser_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -122,6 +126,8 @@ QTextTable* firstTable(QTextDocument* document) {
 qreal emptyRowWidth(const QTextTable& table, const QList<QTextTableCell>& cells) {
     QTextDocument empty;
     empty.setDocumentMargin(table.document()->documentMargin());
+    // In the text's font, whose engines the text has already made.
+    empty.setDefaultFont(table.document()->defaultFont());
     QTextCursor cursor(&empty);
     QTextTableFormat format = table.format();
     format.setColumnWidthConstraints({});
@@ -245,6 +251,7 @@ HelpWindow* showHelp(QWidget* from, HelpPart part) {
     }
     help->setWindowState(help->windowState() & ~Qt::WindowMinimized);
     help->show();
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     help->raise();
     help->activateWindow();
     // The view again, now that the window has its size.

@@ -265,6 +265,11 @@ class TestHelp : public QObject {
                                   .arg(help->devicePixelRatio()));
         }
         QVERIFY(!help->browser()->horizontalScrollBar()->isVisible());
+        // The vertical bar is there only where the text is taller than its
+        // view (on a screen tall enough for the whole text, not at all).
+        const qreal textHeight = help->browser()->document()->size().height();
+        QTRY_COMPARE(help->browser()->verticalScrollBar()->isVisible(),
+                     textHeight > help->browser()->viewport()->height());
         QTextTable* kinds = tables(help->browser()->document()).front();
         const bool wide = help->width() < area.width() * 9 / 10;
         for (int row = 0; row < kinds->rows(); ++row)
