@@ -10,6 +10,19 @@
 
 #include <memory>
 
+namespace {
+
+QImage painted(const QIcon& icon, const QSize& size, qreal scale) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, QRect(QPoint(), size));
+    return image;
+}
+
+} // namespace
+
 class TestDeferredIconStyle : public QObject {
     Q_OBJECT
   private slots:
@@ -57,16 +70,6 @@ class TestDeferredIconStyle : public QObject {
         const QSize size(16, 16);
         QCOMPARE(deferred.standardIcon(QStyle::SP_DialogCloseButton).pixmap(size).toImage(),
                  plain->standardIcon(QStyle::SP_DialogCloseButton).pixmap(size).toImage());
-    }
-
-  private:
-    static QImage painted(const QIcon& icon, const QSize& size, qreal scale) {
-        QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(scale);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        icon.paint(&painter, QRect(QPoint(), size));
-        return image;
     }
 };
 
