@@ -60,19 +60,23 @@ ChartFrame ConvergenceChart::frameFor(const QRectF& area) const {
     return chartFrame(area, font(), data_);
 }
 
+ChartFrame ConvergenceChart::frameAt(const QSizeF& size) const {
+    return frameFor(QRectF(QPointF(0, 0), size));
+}
+
 ChartLegend ConvergenceChart::legendAt(const QSizeF& size, QPointF* topLeft) const {
-    ChartFrame frame = frameFor(QRectF(QPointF(0, 0), size));
+    ChartFrame frame = frameAt(size);
     if (topLeft)
         *topLeft = frame.legendAt;
     return std::move(frame.legend);
 }
 
 QRectF ConvergenceChart::plotAt(const QSizeF& size) const {
-    return frameFor(QRectF(QPointF(0, 0), size)).plot;
+    return frameAt(size).plot;
 }
 
 QPointF ConvergenceChart::pointAt(TSequenceKind kind, int row, const QSizeF& size) const {
-    const ChartFrame frame = frameFor(QRectF(QPointF(0, 0), size));
+    const ChartFrame frame = frameAt(size);
     if (data_)
         for (const morvane::ConvergencePoint& point : data_->series.at(std::size_t(kind)).points)
             if (point.row == row)
@@ -87,7 +91,7 @@ void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
 QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size) const {
     if (!data_)
         return {};
-    const ChartFrame frame = frameFor(QRectF(QPointF(0, 0), size));
+    const ChartFrame frame = frameAt(size);
     double nearest = hitRadius;
     QString text;
     for (const ConvergenceSeries* series : data_->seriesInDrawingOrder()) {
@@ -182,7 +186,7 @@ QString ConvergenceChart::markText(int mark) const {
 std::optional<QPointF> ConvergenceChart::markPosition(int mark, const QSizeF& size) const {
     const Mark& at = marks_.at(std::size_t(mark));
     const ConvergenceSeries& series = seriesOf(at);
-    const ChartFrame frame = frameFor(QRectF(QPointF(0, 0), size));
+    const ChartFrame frame = frameAt(size);
     if (at.point >= 0)
         return frame.pointOf(series.points.at(std::size_t(at.point)));
     if (series.end == SeriesEnd::ConvertError)

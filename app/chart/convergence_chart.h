@@ -70,6 +70,9 @@ class ConvergenceChart : public QWidget {
 
   private:
     ChartFrame frameFor(const QRectF& area) const;
+    // The frame of an area of this size from the top left corner, where the
+    // chart is drawn on the screen and in its pictures.
+    ChartFrame frameAt(const QSizeF& size) const;
     // The series a mark stands on.
     const morvane::ConvergenceSeries& seriesOf(const Mark& mark) const;
     // The mark's tooltip.
