@@ -282,6 +282,18 @@ class TestHelp : public QObject {
             }
     }
 
+    // The text is laid out a screen first, the rest after the first paint:
+    // the scroll bar comes to span the whole text without anything asking.
+    void scrollBarSpansTheWholeText() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        QScrollBar* bar = help->browser()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        const int whole = qCeil(help->browser()->document()->size().height()) -
+                          help->browser()->viewport()->height();
+        QTRY_COMPARE(bar->maximum(), whole);
+    }
+
     // The width the help is sized by is the widest line of its whole text:
     // all of it laid out at width 0, no cell of the kinds' table broken.
     void widestLineIsTheWholeTexts() {
