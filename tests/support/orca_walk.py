@@ -12,7 +12,8 @@ a run of root 2 from 0 and 1 that left the focus in the list:
 - the help: F1 in the chart opens it at the chart's part and Orca reads from
   there; Escape gives the chart back with its one line only; F1 in the main
   window opens it at its top and Orca reads from there, and Down the next
-  line.
+  line, and line by line into the kinds table, whose header and first row
+  are read from the right, the kind first.
 
 Each key waits until the words it should bring are in the log (a deadline
 bounds a hang only). The transcript (each key and what Orca said) is printed.
@@ -33,6 +34,12 @@ WHOLE_DESCRIPTION = "ציר אנכי"
 CHART_HEADING = "גרף ההתכנסות"
 HELP_HEADING = "עזרה: חישוב יחסי גדילה דינאמיים"
 CONTENTS = "מה החלון מחשב"  # the first link of the line below the title
+# The kinds table's header and first row, in reading order (from the right),
+# and a bound on the lines from the contents to that row.
+KINDS_HEADER = ["פריט בתפריט", "כלל החישוב", "הגבול", "תקרת השורות"]
+FIRST_KIND = "שורש 2 (פל)"
+FIRST_ROW = [FIRST_KIND, "a(k) = 2a(k−1) + a(k−2)", "1 + √2", "199"]
+KINDS_TABLE_LINES = 60
 # An entry of Orca's log: "HH:MM:SS.micro - TEXT", its further lines indented.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 # "SPEECH OUTPUT: 'WORDS'" and the voice after them.
@@ -87,7 +94,7 @@ def press(log, key, what, want):
     subprocess.run([X_KEY, key] if key.startswith("F") else ["xdotool", "key", key], check=True)
     heard = log.wait(what, want)
     for words in heard:
-        print(f"{key:>8}: {bare(words)}")
+        print(f"{key:>8}: {bare(words)}".replace("\n", " / "))
     return heard
 
 
@@ -98,6 +105,23 @@ def reads_from(words, line):
 
 def cell(caption, value):
     return f"{caption}: {ISOLATE.format(value)}"
+
+
+def walk_into_the_kinds_table(log):
+    """Down until Orca reads the table's first row; the header before it."""
+    heard = []
+    for _ in range(KINDS_TABLE_LINES):
+        heard += press(log, "Down", "the help's next line", lambda w: True)
+        if FIRST_KIND in heard[-1]:
+            break
+    row, header = bare(heard[-1]), bare(heard[-2]) if len(heard) > 1 else ""
+    if not header.startswith(KINDS_HEADER[0]) or \
+            [header.find(caption) for caption in KINDS_HEADER] != \
+            sorted(header.find(caption) for caption in KINDS_HEADER):
+        sys.exit(f"FAILED: the kinds table's header was read as {header!r}, want {KINDS_HEADER}")
+    if not row.startswith(FIRST_KIND) or \
+            [row.find(cell) for cell in FIRST_ROW] != sorted(row.find(cell) for cell in FIRST_ROW):
+        sys.exit(f"FAILED: the kinds table's first row was read as {row!r}, want {FIRST_ROW}")
 
 
 def main():
@@ -152,6 +176,9 @@ def main():
         sys.exit(f"FAILED: F1 in the main window did not read from the help's top: {heard}")
     # Down: the caret's next line, the contents.
     heard = press(log, "Down", "the help's next line", lambda w: CONTENTS in w)
+    # Down, line by line, into the kinds table: its header and each row are
+    # read as drawn, from the right, the kind (the menu's item) first.
+    walk_into_the_kinds_table(log)
     press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
     print("Orca read the list, the chart and the help as they are shown")
 
