@@ -171,16 +171,12 @@ class HelpDocumentAccessible : public QAccessibleWidget, public HelpTextRange {
           reading_(*browser->document(), 0, browser->document()->characterCount() - 1) {}
     ~HelpDocumentAccessible() override { dropPieces(); }
 
+    // No name of its own: the dialog's title names it. A screen reader says a
+    // document's name and then the line at the caret, and a name taken from
+    // the first heading was heard twice at the top.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const std::vector<HelpBlock>& all = blocks();
-            for (const HelpBlock& block : all)
-                if (block.role == QAccessible::Heading)
-                    return HelpTextRange::text(reading().offsetOf(block.start),
-                                               reading().offsetOf(block.end))
-                        .simplified();
+        if (t == QAccessible::Name)
             return {};
-        }
         return QAccessibleWidget::text(t);
     }
 

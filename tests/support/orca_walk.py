@@ -11,7 +11,8 @@ a run of root 2 from 0 and 1 that left the focus in the list:
   never its whole description, which Enter reads;
 - the help: F1 in the chart opens it at the chart's part and Orca reads from
   there; Escape gives the chart back with its one line only; F1 in the main
-  window opens it at its top and Orca reads from there, and Down the next
+  window opens it at its top and Orca reads from there (the first heading
+  once, the document having no name of its own), and Down the next
   line, and line by line into the kinds table, whose header and first row
   are read from the right, the kind first.
 
@@ -159,8 +160,8 @@ def main():
                   lambda w: WHOLE_DESCRIPTION in w)
     press(log, "Right", "the cursor's next point", lambda w: "שורה" in w and "יחס" in w)
 
-    # The help from the chart: Orca names the document (by its first
-    # heading) and reads the line at the caret, the chart part's heading.
+    # The help from the chart: Orca names the dialog and reads the line at
+    # the caret, the chart part's heading.
     heard = press(log, "F1", "the help", lambda w: "document" in w)
     if not reads_from(heard[-1], CHART_HEADING):
         sys.exit(f"FAILED: F1 in the chart did not read from the chart's part: {heard}")
@@ -174,6 +175,9 @@ def main():
     heard = press(log, "F1", "the help", lambda w: "document" in w)
     if not reads_from(heard[-1], HELP_HEADING):
         sys.exit(f"FAILED: F1 in the main window did not read from the help's top: {heard}")
+    # The document has no name of its own that repeats the heading.
+    if sum(words.count(HELP_HEADING) for words in heard) != 1:
+        sys.exit(f"FAILED: the help's first heading was heard more than once: {heard}")
     # Down: the caret's next line, the contents.
     heard = press(log, "Down", "the help's next line", lambda w: CONTENTS in w)
     # Down, line by line, into the kinds table: its header and each row are
