@@ -67,7 +67,9 @@ ReadingText::ReadingText(const QTextDocument& document, int start, int end) {
                 text_ += QStringLiteral(", ");
             addRun(plain, cell.firstPosition(), cell.lastPosition() - cell.firstPosition());
         }
-        addRun(plain, row.end - 1, 1);
+        // The line end: the separator after the cell read last, so that the
+        // end of its words stays where it is in the document.
+        addRun(plain, row.cells.back().lastPosition(), 1);
         rows_.emplace_back(from, size());
         done = row.end;
     }
@@ -93,12 +95,18 @@ int ReadingText::offsetOf(int position) const {
 }
 
 int ReadingText::positionOf(int offset) const {
+    const Run* atEnd = nullptr;
     for (const Run& run : runs_) {
-        if (offset < run.offset)
-            return run.position; // a ", " before the run's cell
-        if (offset < run.offset + run.length)
+        if (offset >= run.offset && offset < run.offset + run.length)
             return run.position + offset - run.offset;
+        if (offset == run.offset + run.length)
+            atEnd = &run;
     }
+    if (atEnd) // the end of a cell's words, before a ", "
+        return atEnd->position + atEnd->length;
+    for (const Run& run : runs_)
+        if (offset < run.offset)
+            return run.position; // the space of a ", "
     return runs_.back().position + runs_.back().length;
 }
 

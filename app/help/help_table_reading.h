@@ -31,8 +31,8 @@ class ReadingText {
     // The offset of document position `position` (a cell's end: the end of
     // its words).
     int offsetOf(int position) const;
-    // The document position at `offset` (on a ", " between cells: the start
-    // of the next cell).
+    // The document position at `offset` (on the comma of a ", ": the end of
+    // the cell before, on its space: the start of the next).
     int positionOf(int offset) const;
     // Whether the character at `offset` is the document's, not a ", ".
     bool isDocumentCharacter(int offset) const;
