@@ -179,8 +179,8 @@ QString withEachKind(const QString& source) {
     const QString open = QStringLiteral("{{eachKind}}");
     const QString close = QStringLiteral("{{/eachKind}}");
     const qsizetype start = source.indexOf(open);
-    const qsizetype end = source.indexOf(close, start);
-    if (start < 0 || end < 0)
+    const qsizetype end = start < 0 ? -1 : source.indexOf(close, start);
+    if (end < 0)
         return source;
     const QString once = source.mid(start + open.size(), end - start - open.size());
     QString repeated;
