@@ -29,6 +29,7 @@
 #include <QTextTable>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -502,6 +503,37 @@ class TestHelp : public QObject {
         QVERIFY2(
             browser->textCursor().position() <= firstLayout->lineAt(0).textLength(),
             qPrintable(QStringLiteral("Up stopped at %1").arg(browser->textCursor().position())));
+    }
+
+    // A table's row is one line to a screen reader: Down from the top and Up
+    // from the end stop in every row of every table once, a row of cells of
+    // several lines too.
+    void arrowsStopOnceInEachTableRow() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        QTextBrowser* browser = help->browser();
+        QList<QPair<QTextTable*, int>> rows;
+        for (QTextTable* table : tables(browser->document()))
+            for (int row = 0; row < table->rows(); ++row)
+                rows.append({table, row});
+        const auto rowOf = [browser]() -> QPair<QTextTable*, int> {
+            QTextTable* table = browser->textCursor().currentTable();
+            return {table, table ? table->cellAt(browser->textCursor()).row() : -1};
+        };
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QList<QPair<QTextTable*, int>> met;
+            for (int press = 0; press < 5000; ++press) {
+                const int before = browser->textCursor().position();
+                QTest::keyClick(browser, key);
+                if (browser->textCursor().position() == before)
+                    break;
+                if (rowOf().first)
+                    met.append(rowOf());
+            }
+            if (key == Qt::Key_Up)
+                std::reverse(met.begin(), met.end());
+            QCOMPARE(met, rows);
+        }
     }
 
     void chartOpensItsPart() {
