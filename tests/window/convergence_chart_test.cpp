@@ -3,6 +3,7 @@
 // the keyboard's cursor and what a screen reader reads, saving as PNG and SVG
 // and a failed save.
 #include "chart/convergence_window.h"
+#include "chart/kind_pen.h"
 #include "common/bidi_isolate.h"
 #include "common/file_write.h"
 #include "common/kind_presentation.h"
@@ -195,6 +196,21 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(shown->geometry(), geometry);
         if (chart)
             QCOMPARE(looks(), before);
+    }
+
+    // Each kind's series and legend sample are drawn in its row's line: one
+    // of Qt's styles, or the row's own dashes; the same for a faint one.
+    void eachKindsPenIsItsRowsLine() {
+        for (const KindPresentation& row : kindPresentations)
+            for (const bool faint : {false, true}) {
+                const QPen pen = kindPen(row.kind, faint, 1.5);
+                QCOMPARE(pen.style(), row.line.style);
+                QCOMPARE(pen.color(), kindColour(row.kind, faint));
+                if (row.line.style == Qt::CustomDashLine)
+                    QCOMPARE(pen.dashPattern(),
+                             QList<qreal>(row.line.dashes.begin(),
+                                          row.line.dashes.begin() + row.line.dashCount));
+            }
     }
 
     void opensByItsShortcut() {
