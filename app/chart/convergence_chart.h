@@ -46,6 +46,7 @@ class ConvergenceChart : public QWidget {
 
     QSize sizeHint() const override { return {1000, 620}; }
 
+    // What the keyboard and a screen reader walk (chart_cursor.h).
     using Mark = ChartMark;
     const std::vector<Mark>& marks() const { return marks_; }
     // The mark's tooltip, on one line.
