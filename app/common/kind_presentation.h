@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 
 // How the window shows each kind, one row a kind in the kind enum's order:
@@ -20,11 +21,28 @@
 // that come close for red-green colour blindness: black for root 6 (their
 // sky blue met root 2's blue) and a darker vermilion for phi (it met root 5's
 // orange). The styles tell the series apart without colour too.
+//
+// A chart line is one of Qt's pen styles, or dashes of the kind's own: Qt's
+// custom dash line with the pattern written in the row, dash and gap lengths
+// in pen widths.
+struct KindLine {
+    Qt::PenStyle style;
+    std::array<qreal, 6> dashes{};
+    int dashCount = 0;
+
+    constexpr KindLine(Qt::PenStyle penStyle) : style(penStyle) {}
+    constexpr KindLine(std::initializer_list<qreal> pattern) : style(Qt::CustomDashLine) {
+        for (const qreal length : pattern)
+            dashes.at(std::size_t(dashCount++)) = length;
+    }
+    constexpr bool operator==(const KindLine&) const = default;
+};
+
 struct KindPresentation {
     morvane::TSequenceKind kind;
     const char16_t* caption;
     QRgb colour;
-    Qt::PenStyle line;
+    KindLine line;
     const char16_t* lineName;
     const char16_t* limitWritten;
 };
@@ -40,8 +58,7 @@ inline constexpr std::array<KindPresentation, std::size(morvane::allSequenceKind
          u"קו של מקף ונקודה", u"%1"},
         {morvane::skRoot5, u"שורש 5", qRgb(0xE6, 0x9F, 0x00), Qt::DashDotDotLine,
          u"קו של מקף ושתי נקודות", u"%1 = φ³"},
-        {morvane::skRoot6, u"שורש 6", qRgb(0x00, 0x00, 0x00), Qt::CustomDashLine,
-         u"קו של מקפים ארוכים", u"%1"},
+        {morvane::skRoot6, u"שורש 6", qRgb(0x00, 0x00, 0x00), {6, 2}, u"קו של מקפים ארוכים", u"%1"},
     }};
 
 constexpr bool rowsInKindOrder() {
@@ -51,6 +68,21 @@ constexpr bool rowsInKindOrder() {
     return true;
 }
 static_assert(rowsInKindOrder(), "one row a kind, in the kind enum's order");
+
+// A line of dashes of its own has dash and gap pairs, each length drawn;
+// one of Qt's styles has none.
+constexpr bool linesWhole() {
+    for (const KindPresentation& row : kindPresentations) {
+        const KindLine& line = row.line;
+        if ((line.style == Qt::CustomDashLine) != (line.dashCount > 0) || line.dashCount % 2 != 0)
+            return false;
+        for (int i = 0; i < line.dashCount; ++i)
+            if (!(line.dashes.at(std::size_t(i)) > 0))
+                return false;
+    }
+    return true;
+}
+static_assert(linesWhole(), "a custom dash line with its dash and gap pairs, a Qt style with none");
 
 inline const KindPresentation& presentationOf(morvane::TSequenceKind kind) {
     return kindPresentations.at(std::size_t(kind));
