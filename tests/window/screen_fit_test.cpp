@@ -322,7 +322,7 @@ class TestScreenFit : public QObject {
         // The formula cut, or, where the list is too narrow to show it (640
         // pixels at twice the scale), the term; the ratio always fits.
         const int cutColumn = list->header()->sectionSize(3) > 0 ? 3 : 2;
-        const QModelIndex cut = list->model()->index(list->topLevelItemCount() - 1, cutColumn);
+        const QModelIndex cut = list->model()->index(list->rowCount() - 1, cutColumn);
         const QModelIndex fits = cut.siblingAtColumn(1);
         const QRect cell = list->visualRect(cut);
 
