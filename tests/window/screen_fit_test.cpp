@@ -347,8 +347,14 @@ class TestScreenFit : public QObject {
         QStyleOptionViewItem styled = option;
         delegate->initStyleOption(&styled, cut);
         QVERIFY(styled.fontMetrics.horizontalAdvance(styled.text) > cell.width());
-        QCOMPARE(draw([&](QPainter& p) { delegate->paint(&p, option, cut); }),
-                 draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cut); }));
+        // Cut on the right as the list cuts, and in the middle, which takes
+        // the general layout.
+        for (const Qt::TextElideMode elide : {list->textElideMode(), Qt::ElideMiddle}) {
+            option.textElideMode = elide;
+            QCOMPARE(
+                draw([&](QPainter& p) { delegate->paint(&p, option, cut); }),
+                draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cut); }));
+        }
 
         const auto rest = [list](const QModelIndex& index) {
             const QPoint at =
