@@ -530,6 +530,27 @@ class TestWindowLayout : public QObject {
         }
     }
 
+    // The header measures its captions again when the list's font or the
+    // style sheet changes: a larger font makes the formula's caption wider,
+    // and so does more padding.
+    void headerFollowsFontAndStyle() {
+        window->N21->trigger();
+        const int before = header()->sectionSizeHint(3);
+        QFont larger = window->FLV->font();
+        if (larger.pixelSize() > 0)
+            larger.setPixelSize(larger.pixelSize() * 2);
+        else
+            larger.setPointSizeF(larger.pointSizeF() * 2);
+        window->FLV->setFont(larger);
+        const int afterFont = header()->sectionSizeHint(3);
+        QVERIFY2(afterFont > before,
+                 qPrintable(QStringLiteral("%1 then %2").arg(before).arg(afterFont)));
+        window->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 20px; }"));
+        const int afterStyle = header()->sectionSizeHint(3);
+        QVERIFY2(afterStyle > afterFont,
+                 qPrintable(QStringLiteral("%1 then %2").arg(afterFont).arg(afterStyle)));
+    }
+
     // The header's dividers in the declared order from the left, each the
     // right edge of its column: 1 at the list's left edge (0 wide), 2 at
     // 400, 3 at 750. A drag sizes the column while it lasts, the formula
