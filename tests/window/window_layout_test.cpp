@@ -332,6 +332,32 @@ class TestWindowLayout : public QObject {
         }
     }
 
+    // After a change of the list's font, the number cells are drawn in the
+    // new font, as Qt draws them (the glyphs of the font drawn in before are
+    // not kept).
+    void cellsFollowTheFont() {
+        window->N61->trigger();
+        ResultListView* list = window->FLV;
+        const QModelIndex ratio = list->model()->index(list->rowCount() - 1, 1);
+        const QModelIndex formula = ratio.siblingAtColumn(3);
+        for (const int size : {0, 1}) {
+            if (size == 1) {
+                QFont larger = list->font();
+                if (larger.pixelSize() > 0)
+                    larger.setPixelSize(larger.pixelSize() + 7);
+                else
+                    larger.setPointSizeF(larger.pointSizeF() * 1.3);
+                list->setFont(larger);
+            }
+            for (const QModelIndex& cell : {ratio, formula}) {
+                const auto [drawn, byQt] = drawnCell(cell, cellOption(cell, QStyle::State_None));
+                QVERIFY2(drawn == byQt, qPrintable(QStringLiteral("column %1, %2")
+                                                       .arg(cell.column())
+                                                       .arg(size ? "larger" : "as shown")));
+            }
+        }
+    }
+
     // Every cell of every kind's run from 0 and 1, and of a run with a
     // negative start value ("+-" in its formulas), looks as Qt draws it.
     void everyCellLooksAsQtDrawsIt() {
