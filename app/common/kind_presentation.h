@@ -13,7 +13,9 @@
 // How the window shows each kind, one row a kind in the kind enum's order:
 // its caption (the sequence menu's item, which the chart's legend and every
 // other place that names a kind to the user take too), and its chart line,
-// colour and style, with the style's name as the chart says it in words.
+// colour and style, with the style's name as the chart says it in words;
+// and its limit as the help writes it, where %1 is the limit's exact form
+// made from the engine's table ("φ = %1" names the golden ratio).
 // The colours are Okabe and Ito's palette, with two changes for the pairs
 // that come close for red-green colour blindness: black for root 6 (their
 // sky blue met root 2's blue) and a darker vermilion for phi (it met root 5's
@@ -24,19 +26,22 @@ struct KindPresentation {
     QRgb colour;
     Qt::PenStyle line;
     const char16_t* lineName;
+    const char16_t* limitWritten;
 };
 
 inline constexpr std::array<KindPresentation, std::size(morvane::allSequenceKinds)>
     kindPresentations = {{
-        {morvane::skPhi, u"פי (פיבונאצי)", qRgb(0xA6, 0x32, 0x00), Qt::SolidLine, u"קו רציף"},
-        {morvane::skRoot2, u"שורש 2 (פל)", qRgb(0x00, 0x72, 0xB2), Qt::DashLine, u"קו מקווקו"},
-        {morvane::skRoot3, u"שורש 3", qRgb(0x00, 0x9E, 0x73), Qt::DotLine, u"קו מנוקד"},
+        {morvane::skPhi, u"פי (פיבונאצי)", qRgb(0xA6, 0x32, 0x00), Qt::SolidLine, u"קו רציף",
+         u"φ = %1"},
+        {morvane::skRoot2, u"שורש 2 (פל)", qRgb(0x00, 0x72, 0xB2), Qt::DashLine, u"קו מקווקו",
+         u"%1"},
+        {morvane::skRoot3, u"שורש 3", qRgb(0x00, 0x9E, 0x73), Qt::DotLine, u"קו מנוקד", u"%1"},
         {morvane::skRoot4, u"שורש 4 (בינארי)", qRgb(0xCC, 0x79, 0xA7), Qt::DashDotLine,
-         u"קו של מקף ונקודה"},
+         u"קו של מקף ונקודה", u"%1"},
         {morvane::skRoot5, u"שורש 5", qRgb(0xE6, 0x9F, 0x00), Qt::DashDotDotLine,
-         u"קו של מקף ושתי נקודות"},
+         u"קו של מקף ושתי נקודות", u"%1 = φ³"},
         {morvane::skRoot6, u"שורש 6", qRgb(0x00, 0x00, 0x00), Qt::CustomDashLine,
-         u"קו של מקפים ארוכים"},
+         u"קו של מקפים ארוכים", u"%1"},
     }};
 
 constexpr bool rowsInKindOrder() {
