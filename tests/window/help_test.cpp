@@ -133,7 +133,7 @@ class TestHelp : public QObject {
         QCOMPARE(help->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         // Non-modal: the main window still runs a kind.
         window->N21->trigger();
-        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        QVERIFY(window->FLV->rowCount() > 0);
         // No Help menu: the menu bar keeps its two menus.
         QCOMPARE(window->MainMenu1->actions().size(), 2);
     }
@@ -434,7 +434,7 @@ class TestHelp : public QObject {
         QVERIFY(help);
         const QString text = plain(*help);
         window->N61->trigger();
-        const int rows = window->FLV->topLevelItemCount();
+        const int rows = window->FLV->rowCount();
         QCOMPARE(rows, morvane::rowCap(morvane::skRoot6) - 2);
         for (const auto& [kind, most] :
              {std::pair{morvane::skPhi, morvane::rowCap(morvane::skPhi) - 2},
