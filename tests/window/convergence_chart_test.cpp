@@ -3,6 +3,7 @@
 // the keyboard's cursor and what a screen reader reads, saving as PNG and SVG
 // and a failed save.
 #include "chart/convergence_window.h"
+#include "chart/kind_pen.h"
 #include "common/bidi_isolate.h"
 #include "common/file_write.h"
 #include "common/kind_presentation.h"
@@ -197,6 +198,21 @@ class TestConvergenceChart : public QObject {
             QCOMPARE(looks(), before);
     }
 
+    // Each kind's series and legend sample are drawn in its row's line: one
+    // of Qt's styles, or the row's own dashes; the same for a faint one.
+    void eachKindsPenIsItsRowsLine() {
+        for (const KindPresentation& row : kindPresentations)
+            for (const bool faint : {false, true}) {
+                const QPen pen = kindPen(row.kind, faint, 1.5);
+                QCOMPARE(pen.style(), row.line.style);
+                QCOMPARE(pen.color(), kindColour(row.kind, faint));
+                if (row.line.style == Qt::CustomDashLine)
+                    QCOMPARE(pen.dashPattern(),
+                             QList<qreal>(row.line.dashes.begin(),
+                                          row.line.dashes.begin() + row.line.dashCount));
+            }
+    }
+
     void opensByItsShortcut() {
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -223,7 +239,7 @@ class TestConvergenceChart : public QObject {
         for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
             QCOMPARE(int(data().value().series[kind].points.size()), workedRowCount(kind));
         QCOMPARE(int(data().value().series[morvane::skRoot2].points.size()),
-                 window->FLV->topLevelItemCount());
+                 window->FLV->rowCount());
 
         // The faint series share the start values of the run.
         runFrom(*window, window->N4, QStringLiteral("7"));
@@ -244,7 +260,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(failed.end, SeriesEnd::DivisionError);
         QCOMPARE(failed.endRow, 2); // the list's row 2, whose ratio failed
         QCOMPARE(failed.points.size(), std::size_t(1));
-        QCOMPARE(window->FLV->topLevelItemCount(), 2);
+        QCOMPARE(window->FLV->rowCount(), 2);
 
         window->N2->trigger();
         QVERIFY(!data());
@@ -294,14 +310,14 @@ class TestConvergenceChart : public QObject {
         QVERIFY2(text.startsWith(command->text()), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("שורה %1\n").arg(isolated(QString::number(row)))),
                  qPrintable(text));
-        const QString ratio = window->FLV->topLevelItem(row - 1)->text(1);
+        const QString ratio = window->FLV->model()->index(row - 1, 1).data().toString();
         QVERIFY2(text.contains(isolated(ratio)), qPrintable(text + QLatin1Char('|') + ratio));
         if (decimals >= 0)
             QVERIFY2(text.endsWith(QStringLiteral("נכונות: %1").arg(decimals)), qPrintable(text));
 
         // The end marker, one row past the list's last: the wrapped or capped
         // term's row, which the run removed.
-        const int rows = window->FLV->topLevelItemCount();
+        const int rows = window->FLV->rowCount();
         const QPointF last = chart->chart()->pointAt(kind, rows, size);
         const QPointF pastEnd =
             last + QPointF(last.x() - chart->chart()->pointAt(kind, rows - 1, size).x(), 0);
@@ -390,10 +406,11 @@ class TestConvergenceChart : public QObject {
                 qPrintable(text));
             // The list's run reads its ratio as the list shows it.
             if (kind == QLatin1String("N21"))
-                QVERIFY2(
-                    text.contains(QStringLiteral("יחס: %1,")
-                                      .arg(isolated(window->FLV->topLevelItem(row - 1)->text(1)))),
-                    qPrintable(text));
+                QVERIFY2(text.contains(
+                             QStringLiteral("יחס: %1,")
+                                 .arg(isolated(
+                                     window->FLV->model()->index(row - 1, 1).data().toString()))),
+                         qPrintable(text));
         }
 
         // A screen reader finds the cursor's mark focused, named as it reads,
@@ -497,6 +514,54 @@ class TestConvergenceChart : public QObject {
         QTest::keyClick(chart, Qt::Key_Right);
         QCOMPARE(accessible->focusChild(), accessible->child(cursor + 1));
         QVERIFY(!whole->state().focused);
+    }
+
+    // The chart names the list's run by its start values, whatever their
+    // texts: in its header (and so its description) and in what a screen
+    // reader hears as it takes the focus, leading zeros go and a long pasted
+    // text is not repeated.
+    void namesTheStartValuesNotTheirTexts_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("firstValue");
+        QTest::addColumn<QString>("secondValue");
+        QTest::newRow("leading zeros") << "0003"
+                                       << "-01"
+                                       << "3"
+                                       << "-1";
+        QTest::newRow("hexadecimal") << "$1F"
+                                     << "+2"
+                                     << "31"
+                                     << "2";
+        QTest::newRow("a long pasted text") << QString(100000, u'0') + QStringLiteral("7") << "1"
+                                            << "7"
+                                            << "1";
+    }
+    void namesTheStartValuesNotTheirTexts() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, firstValue);
+        QFETCH(QString, secondValue);
+        ConvergenceWindow* chartWindow = openChart();
+        QVERIFY(chartWindow);
+        runFrom(*window, window->N21, first, second);
+        QVERIFY(reports->texts.isEmpty());
+        const ConvergenceChart* chart = chartWindow->chart();
+        QVERIFY(chart->data());
+        const char32_t separator = window->decimalSeparator();
+        const QString header = chart->summary().section(u'\n', 0, 0);
+        QCOMPARE(header, QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   "
+                                        "ברשימה: שורש 2 (פל)")
+                             .arg(isolated(firstValue), isolated(secondValue),
+                                  isolated(QString::fromUcs4(&separator, 1))));
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(chartWindow->chart());
+        QVERIFY(accessible);
+        const QString announced = accessible->text(QAccessible::Description);
+        QVERIFY2(announced.startsWith(QStringLiteral("ברשימה: שורש 2 (פל), מ־%1 ו־%2. ")
+                                          .arg(isolated(firstValue), isolated(secondValue))),
+                 qPrintable(announced.left(200)));
+        QVERIFY2(announced.size() < 300, qPrintable(QString::number(announced.size())));
     }
 
     // The cursor's tip stands in the plot's corner away from its mark: what
