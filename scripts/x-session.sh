@@ -112,18 +112,25 @@ press_keys() { # KEY...
   "$x_session_scripts/x-key" "$@"
 }
 
-# Sets $dialog to the visible window titled TITLE, found within SECONDS,
-# once it has the keyboard focus. Keys then go where the focus is, as a
-# user's would: keys sent to a window (xdotool --window) outlive it, and the
-# release of a Return that closed a dialog reaches the box that follows it.
+# Sets $dialog to the window that has the keyboard focus once it is shown
+# and titled TITLE (and is not the window EXCEPT), within SECONDS. Keys then
+# go where the focus is, as a user's would: keys sent to a window (xdotool
+# --window) outlive it, and the release of a Return that closed a dialog
+# reaches the box that follows it. The title alone names no one window: a
+# window Qt leaves untitled carries the program's name, as its boxes do (the
+# file dialog's completion list, still shown while the dialog closes), and
+# the question whether to replace a file has its file dialog's title.
 dialog_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
-# (A search fails outright when a window goes away while it runs, as the
-# file dialog does when the box comes: it is asked again until the deadline.)
-titled() { dialog=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$dialog" ]; }
-find_titled() { # SECONDS TITLE
-  title=$2
-  poll "$1" titled || fail "no window titled $2"
-  poll "$1" dialog_focused || fail "the window titled $2 did not get the focus"
+focused_titled() {
+  local focus
+  focus=$(xdotool getwindowfocus 2>/dev/null) && [ -n "$focus" ] && [ "$focus" != "$except" ] &&
+    [ "$(xdotool getwindowname "$focus" 2>/dev/null)" = "$title" ] &&
+    xwininfo -id "$focus" 2>/dev/null | grep -q IsViewable && dialog=$focus
+}
+find_titled() { # SECONDS TITLE [EXCEPT]
+  title=$2 except=${3:-}
+  poll "$1" focused_titled ||
+    fail "no window titled $2${3:+ but $3} took the focus within $1 s (it is on \"$(xdotool getwindowname "$(xdotool getwindowfocus)" 2>/dev/null)\")"
 }
 dialog_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
 

@@ -115,6 +115,7 @@ if [ "$scale" = 1 ]; then
   save_to "$saved" table
   written() { [ -s "$saved/table.csv" ]; }
   poll 300 written || fail "no CSV written"
+  poll 300 dialog_gone || fail "the file dialog stayed open after the save"
   cmp "$saved/table.csv" "$work/expected.csv" || fail "the CSV is not morvane-table.exe --csv root2 0 1"
   echo "the CSV is byte for byte morvane-table.exe --csv root2 0 1"
 
@@ -143,9 +144,10 @@ if [ "$scale" = 1 ]; then
   file_held() { grep -q '^held' "$work/hold-output"; }
   poll 300 file_held || fail "hold_file.exe did not open the file"
   save_to "$held" table
-  # Qt's question whether to replace the file: Tab from its default (No)
-  # to Yes, Return.
-  poll 300 titled || fail "no question whether to replace the file"
+  # Qt's question whether to replace the file, titled as the file dialog
+  # that stays under it: Tab from its default (No) to Yes, Return.
+  file_dialog=$dialog
+  find_titled 300 "$csv_title" "$file_dialog"
   wait_until_settled 300 "$shots/replace-question.png"
   xdotool key Tab Return
   find_titled 300 Morvane
