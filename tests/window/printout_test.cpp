@@ -34,6 +34,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace {
 
 // What a poppler tool prints for a PDF, or an empty text when it failed.
@@ -129,6 +131,21 @@ class TestPrintout : public QObject {
     ShownWindow window;
     std::unique_ptr<QTemporaryDir> folder;
 
+    // Prints the list as a PDF to path, on the paper when one is given;
+    // false when the printing could not begin or end.
+    bool printList(const QString& path, std::optional<QPageSize::PageSizeId> paper = {}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (paper)
+            printer.setPageSize(QPageSize(*paper));
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        window->listPrintout().paint(painter, printer);
+        return painter.end();
+    }
+
   private slots:
     void initTestCase() {
         if (!havePoppler()) {
@@ -187,13 +204,7 @@ class TestPrintout : public QObject {
         }
 
         const QString pdf = folder->filePath("list.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        window->listPrintout().paint(painter, printer);
-        QVERIFY(painter.end());
+        QVERIFY(printList(pdf));
         // MORVANE_KEEP_PRINTOUT=FOLDER keeps each row's PDF there, to look at.
         if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
             QFile::copy(pdf, qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") + "/" +
@@ -269,13 +280,7 @@ class TestPrintout : public QObject {
         const QString caption = kindCaption(window->listedRun().value().kind);
         const QString bracketed = caption.mid(caption.indexOf('('));
         const QString pdf = folder->filePath("title.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        window->listPrintout().paint(painter, printer);
-        QVERIFY(painter.end());
+        QVERIFY(printList(pdf));
         const QList<PrintedPage> pages = boxesOf(pdf);
         QVERIFY(!pages.isEmpty());
         qreal titleLine = pages[0].size.height();
@@ -317,14 +322,7 @@ class TestPrintout : public QObject {
         QFETCH(QString, item);
         runFrom(*window, window->findChild<QAction*>(item));
         const QString pdf = folder->filePath("paper.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        window->listPrintout().paint(painter, printer);
-        QVERIFY(painter.end());
+        QVERIFY(printList(pdf, QPageSize::PageSizeId(paper)));
         const QList<PrintedPage> pages = boxesOf(pdf);
         QVERIFY(!pages.isEmpty());
         for (int number = 0; number < pages.size(); ++number) {
