@@ -120,11 +120,24 @@ QString rowTextOverFoot(const PrintedPage& page) {
     return QString();
 }
 
+// A run in a numeric locale from a menu item, and the fewest pages its
+// printout takes.
+struct PrintedRun {
+    const char* tag;
+    const char* locale;
+    QString item;
+    QString first;
+    QString second;
+    int minPages;
+};
+
 bool havePoppler() {
     return !QStandardPaths::findExecutable("pdftotext").isEmpty();
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(PrintedRun)
 
 class TestPrintout : public QObject {
     Q_OBJECT
@@ -169,38 +182,22 @@ class TestPrintout : public QObject {
     // and its page number of all; every row's three texts stand on one page,
     // in the list's order, a formula broken after a "+" joined again.
     void everyRowOnPaper_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("minPages");
-        QTest::newRow("phi, 91 rows") << "C.UTF-8"
-                                      << "N4"
-                                      << "0"
-                                      << "1" << 2;
-        QTest::newRow("root 6, long formulas") << "C.UTF-8"
-                                               << "N61"
-                                               << "0"
-                                               << "1" << 1;
-        QTest::newRow("root 2, comma separator") << "de_DE.UTF-8"
-                                                 << "N21"
-                                                 << "3"
-                                                 << "7" << 1;
-        QTest::newRow("failed division") << "C.UTF-8"
-                                         << "N4"
-                                         << "-1"
-                                         << "1" << 1;
+        QTest::addColumn<PrintedRun>("run");
+        const PrintedRun runs[] = {
+            {"phi, 91 rows", "C.UTF-8", "N4", "0", "1", 2},
+            {"root 6, long formulas", "C.UTF-8", "N61", "0", "1", 1},
+            {"root 2, comma separator", "de_DE.UTF-8", "N21", "3", "7", 1},
+            {"failed division", "C.UTF-8", "N4", "-1", "1", 1},
+        };
+        for (const PrintedRun& run : runs)
+            QTest::newRow(run.tag) << run;
     }
     void everyRowOnPaper() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, minPages);
+        QFETCH(PrintedRun, run);
         ReportRecorder reports;
         {
-            const LocaleSwitch switched(locale.toUtf8(), window.get());
-            runFrom(*window, window->findChild<QAction*>(item), first, second);
+            const LocaleSwitch switched(run.locale, window.get());
+            runFrom(*window, window->findChild<QAction*>(run.item), run.first, run.second);
         }
 
         const QString pdf = folder->filePath("list.pdf");
@@ -214,7 +211,7 @@ class TestPrintout : public QObject {
         // the title and the page number are compared by their letters and
         // digits alone.
         const QStringList pages = pagesOf(pdf);
-        QVERIFY2(pages.size() >= minPages, qPrintable(QString::number(pages.size())));
+        QVERIFY2(pages.size() >= run.minPages, qPrintable(QString::number(pages.size())));
         const QString title = lettersOf(window->listPrintout().title());
         QVERIFY(title.startsWith(lettersOf(kindCaption(window->listedRun().value().kind))));
         for (int page = 0; page < pages.size(); ++page) {
