@@ -36,16 +36,6 @@ popup_open() {
   return 1
 }
 
-window_closed() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; } # ID
-# shown_then_closed NAME ID: the window ID settled and shot as NAME, then
-# closed through the window manager, as its close button closes it.
-shown_then_closed() {
-  wait_until_settled 300 "$shots/$1-${scale}x.png"
-  echo "the $1 is shown: $shots/$1-${scale}x.png"
-  wmctrl -i -c "$2"
-  poll 300 window_closed "$2" || fail "the $1 did not close"
-}
-
 wine wineboot --init >/dev/null 2>&1
 # Wine passes no QT_ variable on to its programs but as WINEQT_.
 start_window env WINEQT_SCALE_FACTOR="$scale" wine "$program"
@@ -79,14 +69,22 @@ wait_until_settled 300 "$work/context.png"
 press_keys Up Up Return
 poll 300 window_titled "$chart_title" || fail "no window titled $chart_title"
 chart=$found
-shown_then_closed chart "$chart"
+wait_until_settled 300 "$shots/chart-${scale}x.png"
+echo "the chart is shown: $shots/chart-${scale}x.png"
+wmctrl -i -c "$chart"
+chart_gone() { ! xwininfo -id "$chart" 2>/dev/null | grep -q IsViewable; }
+poll 300 chart_gone || fail "the chart did not close"
 
 # F1 on the main window opens the help.
 focus_window 300
 press_keys F1
 poll 300 window_titled "$help_title" || fail "F1 opened no window titled $help_title"
 help=$found
-shown_then_closed help "$help"
+wait_until_settled 300 "$shots/help-${scale}x.png"
+echo "the help is shown: $shots/help-${scale}x.png"
+wmctrl -i -c "$help"
+help_gone() { ! xwininfo -id "$help" 2>/dev/null | grep -q IsViewable; }
+poll 300 help_gone || fail "the help did not close"
 
 if [ "$scale" = 1 ]; then
   saved=$MORVANE_X_SESSION/saved
