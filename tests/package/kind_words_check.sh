@@ -23,8 +23,11 @@ problem() {
   echo "$1" >&2
   status=1
 }
-# A file's text as one line: a sentence may wrap anywhere.
-joined() { tr '\n' ' ' <"$source_dir/$1" | tr -s ' '; }
+# says FILE TEXT: the file holds the text, its lines joined (a sentence may
+# wrap anywhere).
+says() {
+  tr '\n' ' ' <"$source_dir/$1" | tr -s ' ' | grep -qF -- "$2" || problem "$1: no \"$2\""
+}
 
 # list OPEN CLOSE: the kinds' names, each between OPEN and CLOSE, ", "
 # between them and " or " before the last.
@@ -38,32 +41,26 @@ list() {
   done
   printf '%s' "$text"
 }
+says man/morvane-table.1.scd "_KIND_ is $(list '*' '*')."
 # shellcheck disable=SC2016 # the backticks are Markdown's
-for file_and_sentence in \
-  "man/morvane-table.1.scd|_KIND_ is $(list '*' '*')." \
-  "README.md|KIND is $(list '`' '`');" \
-  "docs/manual.md|KIND is $(list '`' '`')."; do
-  file=${file_and_sentence%%|*} sentence=${file_and_sentence#*|}
-  joined "$file" | grep -qF -- "$sentence" || problem "$file: no \"$sentence\""
-done
+says README.md "KIND is $(list '`' '`');"
+# shellcheck disable=SC2016
+says docs/manual.md "KIND is $(list '`' '`')."
 
 # The window's man page: a table row of each kind's name for the tool.
 for kind in "${kinds[@]}"; do
   grep -qxF ":  $kind" "$source_dir/man/Morvane.1.scd" || problem "man/Morvane.1.scd: no row for $kind"
 done
-rows=$(grep -cxE ':  (phi|root[0-9]+)' "$source_dir/man/Morvane.1.scd" || true)
+# Its one table's rows start with "|  ".
+rows=$(grep -c '^|  ' "$source_dir/man/Morvane.1.scd" || true)
 [ "$rows" = "$count" ] || problem "man/Morvane.1.scd: $rows kinds' rows, the table has $count"
 
 # How many kinds there are, in words.
-for file_and_phrase in \
-  "README.md|${english[count]} second-order recurrences" \
-  "man/Morvane.1.scd|${english[count]} second-order recurrences" \
-  "debian/control|${english[count]} second-order recurrences" \
-  "docs/manual.md|the ${english[count]} kinds" \
-  "app/help/help.html|${hebrew[count]} הרצפים"; do
-  file=${file_and_phrase%%|*} phrase=${file_and_phrase#*|}
-  joined "$file" | grep -qF -- "$phrase" || problem "$file: no \"$phrase\" ($count kinds)"
+for file in README.md man/Morvane.1.scd debian/control; do
+  says "$file" "${english[count]} second-order recurrences"
 done
+says docs/manual.md "the ${english[count]} kinds"
+says app/help/help.html "${hebrew[count]} הרצפים"
 if [ "$status" = 0 ]; then
   echo "the words name the table's $count kinds: ${kinds[*]}"
 fi
