@@ -3,9 +3,10 @@
 # The words that name the kinds agree with the engine's kinds table
 # (tests/cross/kind_names.cpp prints its names): the tool's list of kinds in
 # its man page, the README's synopsis and the manual; a row for each kind in
-# the window's man page; and how many kinds there are, in the README, the
-# manual, both man pages' descriptions, debian/control and the help. A kind
-# added to the table, or one taken out, fails here until the words follow.
+# the tables of the window's man page, the README and the manual; and how
+# many kinds and limits there are, in the README, the manual, the window's
+# man page, debian/control and the help. A kind added to the table, or one
+# taken out, fails here until the words follow.
 # Usage: kind_words_check.sh SOURCE_DIR KIND_NAMES
 set -euo pipefail
 source_dir=$1
@@ -55,9 +56,21 @@ done
 rows=$(grep -c '^|  ' "$source_dir/man/Morvane.1.scd" || true)
 [ "$rows" = "$count" ] || problem "man/Morvane.1.scd: $rows kinds' rows, the table has $count"
 
-# How many kinds there are, in words.
+# The kinds' tables of the README and the manual: a row a kind.
+for file in README.md docs/manual.md; do
+  rows=$(grep -cE '^ *\| "' "$source_dir/$file" || true)
+  [ "$rows" = "$count" ] || problem "$file: $rows kinds' rows, the table has $count"
+done
+
+# How many kinds there are, in words, and the limits the ratios settle toward.
 for file in README.md man/Morvane.1.scd debian/control; do
   says "$file" "${english[count]} second-order recurrences"
+  limits=$(tr '\n' ' ' <"$source_dir/$file" | tr -s ' ' | grep -oP 'settles toward \K.*?(?=\. Every )' || true)
+  items=$(awk -F', ' '{ print NF }' <<<"${limits/ or /, }")
+  [ "${items:-0}" = "$count" ] || problem "$file: ${items:-no} limits the ratio settles toward, the table has $count"
+done
+for file in README.md debian/control; do
+  says "$file" "(Fibonacci, Pell and ${english[count - 2]} others)"
 done
 says docs/manual.md "the ${english[count]} kinds"
 says app/help/help.html "${hebrew[count]} הרצפים"
