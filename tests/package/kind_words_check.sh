@@ -5,7 +5,7 @@
 # its man page, the README's synopsis and the manual; a row for each kind in
 # the tables of the window's man page, the README and the manual; and how
 # many kinds and limits there are, in the README, the manual, the window's
-# man page, debian/control and the help. A kind added to the table, or one
+# man page, debian/control, the AppStream metadata and the help. A kind added to the table, or one
 # taken out, fails here until the words follow.
 # Usage: kind_words_check.sh SOURCE_DIR KIND_NAMES
 set -euo pipefail
@@ -73,6 +73,8 @@ for file in README.md debian/control; do
   says "$file" "(Fibonacci, Pell and ${english[count - 2]} others)"
 done
 says docs/manual.md "the ${english[count]} kinds"
+number=${english[count]}
+says packaging/org.morvane.Morvane.metainfo.xml.in "${number^} sequence kinds"
 says app/help/help.html "${hebrew[count]} הרצפים"
 if [ "$status" = 0 ]; then
   echo "the words name the table's $count kinds: ${kinds[*]}"
