@@ -5,8 +5,8 @@
 # its man page, the README's synopsis and the manual; a row for each kind in
 # the tables of the window's man page, the README and the manual; and how
 # many kinds and limits there are, in the README, the manual, the window's
-# man page, debian/control, the AppStream metadata and the help. A kind added to the table, or one
-# taken out, fails here until the words follow.
+# man page, debian/control, the AppStream metadata and the help. A kind
+# added to the table, or one taken out, fails here until the words follow.
 # Usage: kind_words_check.sh SOURCE_DIR KIND_NAMES
 set -euo pipefail
 source_dir=$1
