@@ -49,7 +49,8 @@ QStringList headerLines(const std::optional<ChartData>& data) {
     QStringList header;
     if (data)
         header << QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   ברשימה: %4")
-                      .arg(isolated(data->first), isolated(data->second),
+                      .arg(isolated(QString::number(data->firstValue)),
+                           isolated(QString::number(data->secondValue)),
                            isolated(QString::fromUcs4(&data->decimalSeparator, 1)),
                            kindCaption(data->current));
     else
@@ -87,7 +88,8 @@ QString chartKeysText() {
 
 QString chartAnnouncement(const ChartData& data, const QString& cursorWords) {
     QString line = QStringLiteral("ברשימה: %1, מ־%2 ו־%3.")
-                       .arg(kindCaption(data.current), isolated(data.first), isolated(data.second));
+                       .arg(kindCaption(data.current), isolated(QString::number(data.firstValue)),
+                            isolated(QString::number(data.secondValue)));
     // The cursor's series and row (or its end); its ratio is read as the
     // cursor moves.
     if (!cursorWords.isEmpty())
