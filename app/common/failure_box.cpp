@@ -5,13 +5,11 @@
 #include "common/bidi_isolate.h"
 #include "common/message_box.h"
 
-#include <QCoreApplication>
 #include <QDir>
 
 std::unique_ptr<QMessageBox> failureBox(QWidget* owner, const QString& text) {
     auto box =
-        messageBox(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
-                   text, BoxWords::Hebrew, owner);
+        messageBox(QMessageBox::Critical, runningApplicationTitle(), text, BoxWords::Hebrew, owner);
     box->setObjectName(QStringLiteral("failureBox"));
     return box;
 }

@@ -9,7 +9,6 @@
 #include "common/save_dialog.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
@@ -28,7 +27,7 @@ std::optional<QString> writePdf(const QString& fileName, const QPageLayout& layo
         writer.setPageLayout(layout);
         writer.setResolution(resolution);
         writer.setTitle(title);
-        writer.setCreator(applicationTitle(QCoreApplication::applicationFilePath()));
+        writer.setCreator(runningApplicationTitle());
         QPainter painter;
         if (!painter.begin(&writer))
             return QStringLiteral("לא ניתן היה ליצור את מסמך ה־PDF");
