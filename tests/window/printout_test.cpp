@@ -99,6 +99,17 @@ QList<PrintedPage> boxesOf(const QString& pdf) {
     return pages;
 }
 
+// The words' texts one after another, from the rightmost word leftward.
+QString readFromTheRight(QList<PrintedWord> words) {
+    std::sort(words.begin(), words.end(), [](const PrintedWord& a, const PrintedWord& b) {
+        return a.box.center().x() > b.box.center().x();
+    });
+    QString read;
+    for (const PrintedWord& word : words)
+        read += word.text;
+    return read;
+}
+
 // A row's text (a ratio, or a formula's line) that reaches down to the page's
 // number, or an empty text. The number's line is the page's lowest with
 // Hebrew letters (pdftotext gives each letter of a Hebrew word as a word of
@@ -288,12 +299,7 @@ class TestPrintout : public QObject {
             if (qAbs(word.box.center().y() - titleLine) < 1)
                 title.append(word);
         // Read from the right, from the "(" to the ")".
-        std::sort(title.begin(), title.end(), [](const PrintedWord& a, const PrintedWord& b) {
-            return a.box.center().x() > b.box.center().x();
-        });
-        QString read;
-        for (const PrintedWord& word : title)
-            read += word.text;
+        const QString read = readFromTheRight(title);
         QVERIFY2(read.contains(lettersOf(bracketed).prepend('(').append(')')), qPrintable(read));
         if (!caption.contains(QRegularExpression("\\d")))
             QVERIFY2(pagesOf(pdf).value(0).contains(bracketed), qPrintable(pagesOf(pdf).value(0)));
@@ -443,12 +449,7 @@ class TestPrintout : public QObject {
                     word.box.center().x() > firstPageColumns[column].left() &&
                     word.box.center().x() < firstPageColumns[column].right())
                     over.append(word);
-            std::sort(over.begin(), over.end(), [](const PrintedWord& a, const PrintedWord& b) {
-                return a.box.center().x() > b.box.center().x();
-            });
-            QString read;
-            for (const PrintedWord& word : over)
-                read += word.text;
+            const QString read = readFromTheRight(over);
             const auto& caption = morvane::columnCaptions[column];
             QCOMPARE(read, lettersOf(QString::fromUtf8(caption.data(), qsizetype(caption.size()))));
         }
