@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -245,16 +246,18 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
         if (!data)
             return chart()->summary().section(QLatin1Char('\n'), 0, 0);
         QString line =
-            QStringLiteral("ברשימה: %1, מ־%2 ו־%3.")
+            QCoreApplication::translate("ConvergenceChartAccessible", "Listed: %1, from %2 and %3.")
                 .arg(kindCaption(data->current), isolated(data->first), isolated(data->second));
         // The cursor's series and row (or its end); its ratio is read as the
         // cursor moves.
         if (chart()->cursorMark() >= 0)
-            line += QStringLiteral(" הסמן: %1.")
+            line += QCoreApplication::translate("ConvergenceChartAccessible", " Cursor: %1.")
                         .arg(chart()
                                  ->markText(chart()->cursorMark())
                                  .section(QStringLiteral(", "), 0, 1));
-        return line + QStringLiteral(" החצים מזיזים את הסמן, Enter מקריא את כל הגרף.");
+        return line + QCoreApplication::translate(
+                          "ConvergenceChartAccessible",
+                          " The arrows move the cursor, Enter reads the whole chart.");
     }
 
     void dropMarks() const {

@@ -29,8 +29,9 @@ std::unique_ptr<QMessageBox> saveFailureBox(QWidget* owner, const QString& fileN
         if (c == u'\n' || c == u'\r')
             c = QChar(char16_t(0x2400 + c.unicode()));
     const QString reasonLine = QStringLiteral(u"\u200F\u2068") + reason + QChar(0x2069);
-    return failureBox(
-        owner, QStringLiteral("לא ניתן לשמור את הקובץ %1.\n%2").arg(isolated(path), reasonLine));
+    return failureBox(owner,
+                      QCoreApplication::translate("FailureBox", "Cannot save the file %1.\n%2")
+                          .arg(isolated(path), reasonLine));
 }
 
 bool reportedSave(QWidget* owner, const QString& fileName, const std::optional<QString>& failure) {
