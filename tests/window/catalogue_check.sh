@@ -54,7 +54,8 @@ hebrew_literals='
 } continue {
   if (eof) { close ARGV; $in_comment = 0 }
 '
-literals=$(git ls-files --cached --others --exclude-standard 'app/*.cpp' 'app/*.h' |
+# (find, not git: a source package has no repository.)
+literals=$(find app -type f \( -name '*.cpp' -o -name '*.h' \) | sort |
   grep -v -x -F "${not_yet_in_catalogue[@]/#/-e}" | xargs perl -CSD -ne "$hebrew_literals")
 if [ -n "$literals" ]; then
   echo "FAILED: Hebrew in the sources' string literals, not in the catalogue:"
