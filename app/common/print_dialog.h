@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "common/print_job.h"
+#include "common/page_painter.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/page_painter.h"
+
 #include <QPageLayout>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
-class QPagedPaintDevice;
-class QPainter;
 class QWidget;
-
-// Paints a document's pages with painter, begun on device: the page's paint
-// area is (0, 0) to device's width and height, and device.newPage() starts
-// each page after the first.
-using PagePainter = std::function<void(QPainter& painter, QPagedPaintDevice& device)>;
 
 // Paints the pages into a PDF of that layout and resolution titled title,
 // and writes it to fileName all or nothing (writeFile). Returns the reason

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "help/help_accessible.h"
+#include "help/help_browser.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>

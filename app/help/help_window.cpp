@@ -4,7 +4,7 @@
 #include "common/faces.h"
 #include "common/screen_fit.h"
 #include "common/secondary_window.h"
-#include "help/help_accessible.h"
+#include "help/help_browser.h"
 #include "help/help_text.h"
 
 #include <QApplication>

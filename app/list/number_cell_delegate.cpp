@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "list/number_cell_delegate.h"
 
-#include "list/result_list_view.h"
+#include "list/result_columns.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGlyphRun>
 #include <QHelpEvent>
@@ -19,7 +20,7 @@
 void NumberCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
-    if (index.column() != ResultListView::CaptionColumn) {
+    if (index.column() != CaptionColumn) {
         option->direction = Qt::LeftToRight;
         option->displayAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
     }

@@ -7,14 +7,14 @@
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QPersistentModelIndex>
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-
-constexpr int accessibleColumns = ResultListView::accessibleColumns;
 
 // The list's column for an accessible column (0 to 2).
 int viewColumn(int accessibleColumn) {
@@ -23,7 +23,7 @@ int viewColumn(int accessibleColumn) {
 
 // The child of a cell in an accessible column (a header at row -1).
 int cellChild(int row, int accessibleColumn) {
-    return ResultListView::accessibleChild(row, viewColumn(accessibleColumn));
+    return accessibleChild(row, viewColumn(accessibleColumn));
 }
 
 // What a screen reader says of a cell: Orca reads a row's cells by their
@@ -157,7 +157,7 @@ class ResultListAccessible : public QAccessibleWidget, public QAccessibleTableIn
             return nullptr;
         if (const auto known = cells_.constFind(index); known != cells_.constEnd())
             return QAccessible::accessibleInterface(*known);
-        const auto [row, column] = ResultListView::accessibleCell(index);
+        const auto [row, column] = accessibleCell(index);
         auto* cell = new ResultCellAccessible(list(), row, column - ResultListView::RatioColumn);
         cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
         return cell;
@@ -174,13 +174,11 @@ class ResultListAccessible : public QAccessibleWidget, public QAccessibleTableIn
         const QHeaderView* header = list()->header();
         if (header->isVisible() && header->rect().contains(header->mapFromGlobal(global))) {
             const int logical = header->logicalIndexAt(header->viewport()->mapFromGlobal(global));
-            return logical >= ResultListView::RatioColumn
-                       ? child(ResultListView::accessibleChild(-1, logical))
-                       : nullptr;
+            return logical >= ResultListView::RatioColumn ? child(accessibleChild(-1, logical))
+                                                          : nullptr;
         }
         const QModelIndex index = list()->indexAt(list()->viewport()->mapFromGlobal(global));
-        return index.isValid() ? child(ResultListView::accessibleChild(index.row(), index.column()))
-                               : nullptr;
+        return index.isValid() ? child(accessibleChild(index.row(), index.column())) : nullptr;
     }
 
     QAccessibleInterface* caption() const override { return nullptr; }
@@ -256,4 +254,27 @@ QAccessibleInterface* resultListAccessible(const QString& className, QObject* ob
     if (className == QLatin1String(ResultListView::staticMetaObject.className()))
         return new ResultListAccessible(static_cast<ResultListView*>(object));
     return nullptr;
+}
+
+void announceListFocus(QWidget* view, const QModelIndex& current) {
+    if (!QAccessible::isActive() || !current.isValid())
+        return;
+    QAccessibleEvent event(view, QAccessible::Focus);
+    event.setChild(accessibleChild(current.row(), current.column()));
+    QAccessible::updateAccessibility(&event);
+}
+
+void announceListSelection(QWidget* view, const QItemSelection& selected,
+                           const QItemSelection& deselected) {
+    if (!QAccessible::isActive())
+        return;
+    const std::pair<const QItemSelection&, QAccessible::Event> changes[] = {
+        {selected, QAccessible::SelectionAdd}, {deselected, QAccessible::SelectionRemove}};
+    for (const auto& [selection, type] : changes) {
+        if (const QModelIndex first = selection.indexes().value(0); first.isValid()) {
+            QAccessibleEvent event(view, type);
+            event.setChild(accessibleChild(first.row(), first.column()));
+            QAccessible::updateAccessibility(&event);
+        }
+    }
 }

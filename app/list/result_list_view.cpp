@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "list/result_list_view.h"
 
-#include "list/column_dividers.h"
 #include "list/number_cell_delegate.h"
 #include "list/result_list_accessible.h"
+#include "list/result_list_header.h"
 #include "morvane/table_text.h"
 
 #include <QAccessible>
@@ -109,11 +109,8 @@ void ResultListView::currentChanged(const QModelIndex& current, const QModelInde
             viewport()->update(0, cell.y(), viewport()->width(), cell.height());
         }
     }
-    if (QAccessible::isActive() && current.isValid() && hasFocus()) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(accessibleChild(current.row(), current.column()));
-        QAccessible::updateAccessibility(&event);
-    }
+    if (hasFocus())
+        announceListFocus(this, current);
     // QTreeView's own would announce the focus numbered with the caption column.
     // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     QAbstractItemView::currentChanged(current, previous);
@@ -123,20 +120,9 @@ QModelIndex ResultListView::moveCursor(CursorAction action, Qt::KeyboardModifier
     const QModelIndex current = currentIndex();
     if ((action != MoveLeft && action != MoveRight) || !current.isValid())
         return QTreeWidget::moveCursor(action, modifiers);
-    // Where the cells stand: the columns' order on the screen is not their
-    // logical one. The caption column's cell stands for the ratio's.
+    // The caption column's cell stands for the ratio's.
     const int from = std::max(current.column(), int(RatioColumn));
-    const int x = header()->sectionViewportPosition(from);
-    int to = from;
-    for (int column = RatioColumn; column <= FormulaColumn; ++column) {
-        const int at = header()->sectionViewportPosition(column);
-        const int best = header()->sectionViewportPosition(to);
-        const bool beside = action == MoveLeft ? at < x : at > x;
-        const bool nearer = to == from || (action == MoveLeft ? at > best : at < best);
-        if (beside && nearer)
-            to = column;
-    }
-    return model()->index(current.row(), to);
+    return model()->index(current.row(), header_->columnBeside(from, action == MoveLeft));
 }
 
 void ResultListView::selectionChanged(const QItemSelection& selected,
@@ -144,17 +130,7 @@ void ResultListView::selectionChanged(const QItemSelection& selected,
     // QTreeView's own would announce the selection numbered with the caption column.
     // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     QAbstractItemView::selectionChanged(selected, deselected);
-    if (!QAccessible::isActive())
-        return;
-    const std::pair<const QItemSelection&, QAccessible::Event> changes[] = {
-        {selected, QAccessible::SelectionAdd}, {deselected, QAccessible::SelectionRemove}};
-    for (const auto& [selection, type] : changes) {
-        if (const QModelIndex first = selection.indexes().value(0); first.isValid()) {
-            QAccessibleEvent event(this, type);
-            event.setChild(accessibleChild(first.row(), first.column()));
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+    announceListSelection(this, selected, deselected);
 }
 
 ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
@@ -174,21 +150,20 @@ ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setItemDelegate(new NumberCellDelegate(this));
 
-    QHeaderView* columns = header();
-    columns->setSectionsMovable(false);
-    columns->setSectionsClickable(false);
-    columns->setStretchLastSection(false);
-    columns->setMinimumSectionSize(0);
-    // Captions stand against the right edge of their sections.
-    columns->setDefaultAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    header_ = new ResultListHeader(this);
+    setHeader(header_);
+    QHeaderView* columns = header_;
     // A right-to-left header lays its sections out from the right; reversing
     // their visual order puts them back in the declared order from the left.
     for (int visual = 0; visual < columns->count() - 1; ++visual)
         columns->moveSection(columns->count() - 1, visual);
-    // The dividers are dragged through ColumnDividers, in the declared order;
-    // the header's own, right-to-left handles stay out of the way.
-    columns->setSectionResizeMode(QHeaderView::Fixed);
-    dividers_ = new ColumnDividers(*this);
+    connect(header_, &ResultListHeader::dividerMoved, this, [this] {
+        fitFormulaColumn();
+        // A right-to-left view redraws a resized column and those left of
+        // it; here the columns to its right move.
+        viewport()->update();
+    });
+    connect(header_, &ResultListHeader::dividerReleased, this, &ResultListView::keepDeclaredWidths);
     columns->resizeSection(CaptionColumn, 0);
     columns->resizeSection(RatioColumn, ratioWidth);
     columns->resizeSection(TermColumn, termWidth);
@@ -214,7 +189,7 @@ std::vector<ResultListView::Row> ResultListView::rows(Rows which) const {
 
 void ResultListView::keepFixedWidth(int logicalIndex, int newSize) {
     // A divider being dragged moves freely; its column snaps back at the end.
-    if (dividers_ && dividers_->dragging())
+    if (header_->dragging())
         return;
     // The first column keeps the width its divider last left it: Qt 6.8's
     // header gives a section of no width the default width again when a
@@ -239,6 +214,7 @@ void ResultListView::keepDeclaredWidths() {
     keepFixedWidth(RatioColumn, header()->sectionSize(RatioColumn));
     keepFixedWidth(TermColumn, header()->sectionSize(TermColumn));
     fitColumns();
+    viewport()->update();
 }
 
 void ResultListView::nudgeWidth(int width) {
@@ -281,7 +257,7 @@ void ResultListView::fitColumns() {
     if (holdFormulaFit_)
         return;
     // A divider being dragged sizes its column as it goes.
-    if (!dividers_ || !dividers_->dragging()) {
+    if (!header_->dragging()) {
         // The texts are measured only where the width is short of the declared.
         const bool declaredRoom = width() >= declaredWidth;
         const int room = viewport()->width() - header()->sectionSize(CaptionColumn);

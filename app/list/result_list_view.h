@@ -2,16 +2,16 @@
 #pragma once
 
 #include "list/column_fit.h"
+#include "list/result_columns.h"
 #include "morvane/result_list.h"
 
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-class ColumnDividers;
+class ResultListHeader;
 class ResultListView;
 
 // The run's view of the list: rows of three cells after the empty caption
@@ -56,7 +56,7 @@ class ListViewItems : public morvane::ResultList {
 class ResultListView : public QTreeWidget {
     Q_OBJECT
   public:
-    enum Column { CaptionColumn, RatioColumn, TermColumn, FormulaColumn };
+    using enum ResultColumn;
     static constexpr int ratioWidth = declaredRatioWidth;
     static constexpr int termWidth = declaredTermWidth;
     // The declared client width, which the list spans.
@@ -82,10 +82,6 @@ class ResultListView : public QTreeWidget {
     // bar that new rows need included.
     void nudgeWidth(int width);
 
-    // The formula column gets the client width less the other columns. When
-    // they do not fit, it keeps room for its caption and the list scrolls
-    // sideways.
-    void fitFormulaColumn();
     // The ratio and term columns at the widths list/column_fit gives them
     // for the client width and the rows shown, then the formula column fitted.
     void fitColumns();
@@ -94,7 +90,7 @@ class ResultListView : public QTreeWidget {
 
     // The fixed columns back at their fitted widths, the first column's width kept
     // as it is now and the formula column fitted: what ends a drag of a
-    // header divider (list/column_dividers).
+    // header divider (list/result_list_header).
     void keepDeclaredWidths();
 
     // Sets the first column's width, kept from then on.
@@ -103,23 +99,8 @@ class ResultListView : public QTreeWidget {
     // Closes the update bracket: lays out and redraws the list once.
     void endUpdates();
 
-    // How assistive tools number the list's children: the three column
-    // headers (row -1), then three cells a row, ratio, term and formula. The
-    // caption column, empty and of no width, is left out (its cells stand for
-    // the row's ratio cell). The child of a row's cell in a column of the view:
-    static constexpr int accessibleColumns = FormulaColumn - RatioColumn + 1;
+    // Assistive tools number the cells as list/result_columns says.
     static_assert(accessibleColumns == std::tuple_size_v<Row>);
-    static constexpr int accessibleChild(int row, int column) {
-        return (row + 1) * accessibleColumns + std::max(column - int(RatioColumn), 0);
-    }
-    // ...and back: the row (-1 for a header) and view column of a child.
-    struct AccessibleCell {
-        int row;
-        int column;
-    };
-    static constexpr AccessibleCell accessibleCell(int child) {
-        return {child / accessibleColumns - 1, child % accessibleColumns + int(RatioColumn)};
-    }
 
   signals:
     // The update bracket closed: the rows may have changed.
@@ -141,6 +122,10 @@ class ResultListView : public QTreeWidget {
 
   private:
     friend class ListViewItems;
+    // The formula column gets the client width less the other columns. When
+    // they do not fit, it keeps room for its caption and the list scrolls
+    // sideways.
+    void fitFormulaColumn();
     void keepFixedWidth(int logicalIndex, int newSize);
     // What the columns' texts need, measured again after the rows change.
     const ColumnNeeds& columnNeeds();
@@ -152,5 +137,5 @@ class ResultListView : public QTreeWidget {
     ColumnWidths fitted_;
     ColumnNeeds needs_;
     bool needsMeasured_ = false;
-    ColumnDividers* dividers_ = nullptr;
+    ResultListHeader* header_ = nullptr;
 };

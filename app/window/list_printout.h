@@ -27,7 +27,7 @@ class ListPrintout {
 
     const QString& title() const { return title_; }
 
-    // The pages, painted with painter, begun on device (common/print_job.h).
+    // The pages, painted with painter, begun on device (common/page_painter.h).
     void paint(QPainter& painter, QPagedPaintDevice& device) const;
 
   private:

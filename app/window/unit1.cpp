@@ -16,13 +16,10 @@
 
 #include <QAction>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QToolTip>
@@ -34,19 +31,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The menu bar watches its window for a tap of Alt (its shortcut override,
-// then its release) and answers by entering keyboard mode, which has no
-// other public door; the tap is handed to that watch directly. The events
-// carry the modifiers held before each key, as a keyboard's do: an Alt key
-// event reports them toggled by itself, and the watch wants Alt held after
-// the press.
-void tapAlt(QObject* menuBar, QObject* window) {
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
-    menuBar->eventFilter(window, &press);
-    menuBar->eventFilter(window, &release);
-}
 
 constexpr int clientWidth = 1115;
 constexpr int clientHeight = 761;
@@ -92,6 +76,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     buildMenu();
     buildConvergenceChartAction();
     buildListMenu();
+    buildMenuKey();
     buildQuitKey();
     addHelpKey(this, HelpPart::Top);
     resize(clientWidth, clientHeight + MainMenu1->sizeHint().height());
@@ -179,19 +164,6 @@ void TForm1::buildMenu() {
         // A pop-up is a window of its own: it does not inherit the direction.
         menu->setLayoutDirection(Qt::RightToLeft);
     }
-
-    // Keyboard access to the menu bar, as on other desktops: F10 opens the
-    // first menu with the menu bar in the keyboard mode that a tap of Alt
-    // starts, so that Left and Right move between the menus with the focus
-    // kept in the menu bar, and Escape gives it back to the window.
-    auto* openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenu, &QShortcut::activated, this, [this] {
-        if (!MainMenu1->hasFocus())
-            tapAlt(MainMenu1, this);
-        MainMenu1->setActiveAction(N1->menuAction());
-        // Opened with no item current, though drawn with the first selected.
-        N1->setActiveAction(N1->actions().value(0));
-    });
 }
 
 void TForm1::bind(QAction* item, Handler handler) {

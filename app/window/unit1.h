@@ -129,6 +129,10 @@ class TForm1 : public QMainWindow {
     void readDecimalSeparator();
     void placeFrameOnFirstRestore();
 
+    // The window's keys beyond its menus' items (window/window_keys.cpp).
+    void buildMenuKey();
+    void buildQuitKey();
+
     // The results out of the window (window/results_out.cpp): the list's
     // context menu, copy, CSV, the printout and the chart.
     void buildConvergenceChartAction();
@@ -138,7 +142,6 @@ class TForm1 : public QMainWindow {
     void showListMenu(const QPoint& viewportPos);
     void copySelectedRows() const;
     void copyCurrentRatio() const;
-    void buildQuitKey();
     void saveCsvAs();
     void printListedRows();
 

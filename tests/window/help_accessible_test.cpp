@@ -5,7 +5,7 @@
 // where it is drawn; its lines are the drawn ones, a table's row read from the
 // right; Tab and Shift+Tab tell the links they have the
 // focus, and Enter or a link's press takes the caret to the link's heading.
-#include "help/help_accessible.h"
+#include "help/help_browser.h"
 #include "help/help_window.h"
 
 #include <QAccessible>

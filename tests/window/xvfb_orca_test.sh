@@ -80,11 +80,15 @@ stop_orca
 # event, then hands the key to the window itself and says so, and again when
 # the late answer comes: under load Orca answers late. Orca 48 also asks
 # for an event (Window:Destroy) that Qt 6.8's adaptor does not know, and Qt
-# says so. The program has no part in those exchanges; these lines of Qt's
-# are left out.
+# says so; Orca 51 asks a text and a component to scroll themselves into
+# view, which Qt 6.11's adaptor does only in part or not at all, and says so.
+# The program has no part in those exchanges; these lines of Qt's are left
+# out.
 grep -v -e '^QSpiApplication::keyEventError  "org.freedesktop.DBus.Error.NoReply" ' \
   -e '^QSpiApplication::notifyKeyboardListenerCallback with no queued key called$' \
   -e '^qt\.accessibility\.atspi: Subscription string not handled: "Window:Destroy:"$' \
+  -e "^qt\.accessibility\.atspi: AtSpiAdaptor::ScrollSubstringTo doesn'take take scroll type into account\.$" \
+  -e '^qt\.accessibility\.atspi: AtSpiAdaptor::componentInterface does not implement "ScrollTo" "/org/a11y/atspi/accessible/[0-9]*"$' \
   "$work/stderr.log" >"$work/stderr-own.log" || true
 own=$(own_stderr "$work/stderr-own.log")
 if [ -n "$own" ]; then

@@ -38,6 +38,8 @@ seed=${MORVANE_WINDOWS_SEED:-20240605}
 
 # shellcheck source=scripts/skip.sh
 source "$(dirname "$0")/../../scripts/skip.sh"
+# shellcheck source=scripts/wine-path.sh
+source "$(dirname "$0")/../../scripts/wine-path.sh"
 case $sanitized in
 ON | on | TRUE | true | 1)
     skip "sanitizer build: the plain build already runs the same code under Wine" ;;

@@ -9,10 +9,11 @@
 // blocks in reading order: the section titles as headings, the list items as
 // list items, the paragraphs and the tables' cells (right to left) as
 // paragraphs, each with the links it holds as links whose press follows the
-// link. Line by line the text reads as drawn, a table's row one line whose
-// cells are read from the right. Tab and Shift+Tab move between the links, which take the focus as
-// they are reached; Enter, a click and a screen reader's press follow a link alike: the view and
-// the caret move to its target.
+// link (help_browser_accessible.h). Line by line the text reads as drawn, a
+// table's row one line whose cells are read from the right. Tab and
+// Shift+Tab move between the links, which take the focus as they are
+// reached; Enter, a click and a screen reader's press follow a link alike:
+// the view and the caret move to its target.
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
   public:
