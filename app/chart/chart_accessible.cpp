@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -246,18 +245,16 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
         if (!data)
             return chart()->summary().section(QLatin1Char('\n'), 0, 0);
         QString line =
-            QCoreApplication::translate("ConvergenceChartAccessible", "Listed: %1, from %2 and %3.")
+            QStringLiteral("ברשימה: %1, מ־%2 ו־%3.")
                 .arg(kindCaption(data->current), isolated(data->first), isolated(data->second));
         // The cursor's series and row (or its end); its ratio is read as the
         // cursor moves.
         if (chart()->cursorMark() >= 0)
-            line += QCoreApplication::translate("ConvergenceChartAccessible", " Cursor: %1.")
+            line += QStringLiteral(" הסמן: %1.")
                         .arg(chart()
                                  ->markText(chart()->cursorMark())
                                  .section(QStringLiteral(", "), 0, 1));
-        return line + QCoreApplication::translate(
-                          "ConvergenceChartAccessible",
-                          " The arrows move the cursor, Enter reads the whole chart.");
+        return line + QStringLiteral(" החצים מזיזים את הסמן, Enter מקריא את כל הגרף.");
     }
 
     void dropMarks() const {

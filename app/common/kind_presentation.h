@@ -4,7 +4,6 @@
 #include "morvane/sequence.h"
 
 #include <QColor>
-#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -15,15 +14,13 @@
 // its caption (the sequence menu's item, which the chart's legend and every
 // other place that names a kind to the user take too), and its chart line,
 // colour and style, with the style's name as the chart says it in words.
-// The caption is the catalogue's source text (context "KindPresentation"):
-// kindCaption gives it in the interface's language.
 // The colours are Okabe and Ito's palette, with two changes for the pairs
 // that come close for red-green colour blindness: black for root 6 (their
 // sky blue met root 2's blue) and a darker vermilion for phi (it met root 5's
 // orange). The styles tell the series apart without colour too.
 struct KindPresentation {
     morvane::TSequenceKind kind;
-    const char* caption;
+    const char16_t* caption;
     QRgb colour;
     Qt::PenStyle line;
     const char16_t* lineName;
@@ -31,18 +28,15 @@ struct KindPresentation {
 
 inline constexpr std::array<KindPresentation, std::size(morvane::allSequenceKinds)>
     kindPresentations = {{
-        {morvane::skPhi, QT_TRANSLATE_NOOP("KindPresentation", "Phi (Fibonacci)"),
-         qRgb(0xA6, 0x32, 0x00), Qt::SolidLine, u"קו רציף"},
-        {morvane::skRoot2, QT_TRANSLATE_NOOP("KindPresentation", "Root 2 (Pell)"),
-         qRgb(0x00, 0x72, 0xB2), Qt::DashLine, u"קו מקווקו"},
-        {morvane::skRoot3, QT_TRANSLATE_NOOP("KindPresentation", "Root 3"), qRgb(0x00, 0x9E, 0x73),
-         Qt::DotLine, u"קו מנוקד"},
-        {morvane::skRoot4, QT_TRANSLATE_NOOP("KindPresentation", "Root 4 (binary)"),
-         qRgb(0xCC, 0x79, 0xA7), Qt::DashDotLine, u"קו של מקף ונקודה"},
-        {morvane::skRoot5, QT_TRANSLATE_NOOP("KindPresentation", "Root 5"), qRgb(0xE6, 0x9F, 0x00),
-         Qt::DashDotDotLine, u"קו של מקף ושתי נקודות"},
-        {morvane::skRoot6, QT_TRANSLATE_NOOP("KindPresentation", "Root 6"), qRgb(0x00, 0x00, 0x00),
-         Qt::CustomDashLine, u"קו של מקפים ארוכים"},
+        {morvane::skPhi, u"פי (פיבונאצי)", qRgb(0xA6, 0x32, 0x00), Qt::SolidLine, u"קו רציף"},
+        {morvane::skRoot2, u"שורש 2 (פל)", qRgb(0x00, 0x72, 0xB2), Qt::DashLine, u"קו מקווקו"},
+        {morvane::skRoot3, u"שורש 3", qRgb(0x00, 0x9E, 0x73), Qt::DotLine, u"קו מנוקד"},
+        {morvane::skRoot4, u"שורש 4 (בינארי)", qRgb(0xCC, 0x79, 0xA7), Qt::DashDotLine,
+         u"קו של מקף ונקודה"},
+        {morvane::skRoot5, u"שורש 5", qRgb(0xE6, 0x9F, 0x00), Qt::DashDotDotLine,
+         u"קו של מקף ושתי נקודות"},
+        {morvane::skRoot6, u"שורש 6", qRgb(0x00, 0x00, 0x00), Qt::CustomDashLine,
+         u"קו של מקפים ארוכים"},
     }};
 
 constexpr bool rowsInKindOrder() {
@@ -57,12 +51,12 @@ inline const KindPresentation& presentationOf(morvane::TSequenceKind kind) {
     return kindPresentations.at(std::size_t(kind));
 }
 
-// The kinds in the order of the sequence menu.
+// The kinds in the order of the sequence menu "מצע איברים".
 inline constexpr std::array<morvane::TSequenceKind, kindPresentations.size()> kindsInMenuOrder = {
     morvane::skRoot2, morvane::skRoot3, morvane::skRoot4,
     morvane::skRoot5, morvane::skRoot6, morvane::skPhi};
 
 // The menu caption of a kind.
 inline QString kindCaption(morvane::TSequenceKind kind) {
-    return QCoreApplication::translate("KindPresentation", presentationOf(kind).caption);
+    return QString::fromUtf16(presentationOf(kind).caption);
 }

@@ -34,15 +34,10 @@ fi
 # The files whose texts are still to move into the catalogue; each leaves
 # this list as its texts move.
 not_yet_in_catalogue=(
+  app/chart/chart_accessible.cpp
   app/chart/chart_tips.cpp
   app/chart/convergence_chart.cpp
   app/common/kind_presentation.h
-  app/common/print_dialog_module.cpp
-  app/common/print_job.cpp
-  app/list/result_list_accessible.cpp
-  app/list/result_list_view.cpp
-  app/window/run_commands.cpp
-  app/window/unit1.cpp
 )
 # shellcheck disable=SC2016 # Perl's variables, not the shell's
 hebrew_literals='

@@ -2,21 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL" sourcelanguage="en">
 <context>
-    <name>ConvergenceChartAccessible</name>
-    <message>
-        <source>Listed: %1, from %2 and %3.</source>
-        <translation>ברשימה: %1, מ־%2 ו־%3.</translation>
-    </message>
-    <message>
-        <source> Cursor: %1.</source>
-        <translation> הסמן: %1.</translation>
-    </message>
-    <message>
-        <source> The arrows move the cursor, Enter reads the whole chart.</source>
-        <translation> החצים מזיזים את הסמן, Enter מקריא את כל הגרף.</translation>
-    </message>
-</context>
-<context>
     <name>ConvergenceWindow</name>
     <message>
         <source>Convergence chart</source>
@@ -49,7 +34,7 @@
         <source>Cannot save the file %1.
 %2</source>
         <translation>לא ניתן לשמור את הקובץ %1.
-%2</translation>
+‏%2</translation>
     </message>
 </context>
 <context>
@@ -60,33 +45,6 @@
     </message>
 </context>
 <context>
-    <name>KindPresentation</name>
-    <message>
-        <source>Phi (Fibonacci)</source>
-        <translation>פי (פיבונאצי)</translation>
-    </message>
-    <message>
-        <source>Root 2 (Pell)</source>
-        <translation>שורש 2 (פל)</translation>
-    </message>
-    <message>
-        <source>Root 3</source>
-        <translation>שורש 3</translation>
-    </message>
-    <message>
-        <source>Root 4 (binary)</source>
-        <translation>שורש 4 (בינארי)</translation>
-    </message>
-    <message>
-        <source>Root 5</source>
-        <translation>שורש 5</translation>
-    </message>
-    <message>
-        <source>Root 6</source>
-        <translation>שורש 6</translation>
-    </message>
-</context>
-<context>
     <name>ListPrintout</name>
     <message>
         <source>Page %1 of %2</source>
@@ -94,10 +52,109 @@
     </message>
 </context>
 <context>
+    <name>PrintDialog</name>
+    <message>
+        <source>%1 is not a regular file (a pipe, a device or a link to a file that does not exist).
+Choose another name.</source>
+        <translation>⁦%1⁩ אינו קובץ רגיל (צינור, התקן או קישור לקובץ שאינו קיים).
+בחרו שם אחר.</translation>
+    </message>
+    <message>
+        <source>Left: </source>
+        <translation>שמאל: </translation>
+    </message>
+    <message>
+        <source>Right: </source>
+        <translation>ימין: </translation>
+    </message>
+    <message>
+        <source>Top: </source>
+        <translation>למעלה: </translation>
+    </message>
+    <message>
+        <source>Bottom: </source>
+        <translation>למטה: </translation>
+    </message>
+    <message>
+        <source>Margins, </source>
+        <translation>שוליים, </translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Could not make the PDF document</source>
+        <translation>לא ניתן היה ליצור את מסמך ה־PDF</translation>
+    </message>
+    <message>
+        <source>Could not finish the PDF document</source>
+        <translation>לא ניתן היה להשלים את מסמך ה־PDF</translation>
+    </message>
+    <message>
+        <source>Cannot print.
+%1</source>
+        <translation>לא ניתן להדפיס.
+‏%1</translation>
+    </message>
+    <message>
+        <source>Cannot print on the printer %1.</source>
+        <translation>לא ניתן להדפיס במדפסת %1.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ResultListAccessible</name>
+    <message>
+        <source>Row %1, </source>
+        <translation>שורה %1, </translation>
+    </message>
+</context>
+<context>
+    <name>ResultListView</name>
+    <message>
+        <source>No rows</source>
+        <translation>אין שורות</translation>
+    </message>
+    <message>
+        <source>One row</source>
+        <translation>שורה אחת</translation>
+    </message>
+    <message>
+        <source>%1 rows</source>
+        <translation>%1 שורות</translation>
+    </message>
+</context>
+<context>
+    <name>RunCommand</name>
+    <message>
+        <source>Sequence terms (Fibonacci - phi)</source>
+        <translation>מצע איברים (פיבונצ&apos;י - פי)</translation>
+    </message>
+    <message>
+        <source>Sequence terms (Pell: root 2)</source>
+        <translation>מצע איברים (פל :שורש 2)</translation>
+    </message>
+    <message>
+        <source>Sequence terms (root 3)</source>
+        <translation>מצע איברים (שורש 3)</translation>
+    </message>
+    <message>
+        <source>Sequence terms (root 4: binary)</source>
+        <translation>מצע איברים (שורש 4:בינארי)</translation>
+    </message>
+    <message>
+        <source>Sequence terms (root 5)</source>
+        <translation>מצע איברים (שורש 5)</translation>
+    </message>
+    <message>
+        <source>Sequence terms (root 6)</source>
+        <translation>מצע איברים (שורש 6)</translation>
     </message>
 </context>
 <context>
@@ -154,6 +211,46 @@
     <message>
         <source>Save the results as CSV</source>
         <translation>שמירת התוצאות כ־CSV</translation>
+    </message>
+    <message>
+        <source>Dynamic growth ratio calculation</source>
+        <translation>חישוב יחסי גדילה דינאמיים</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>תוצאות</translation>
+    </message>
+    <message>
+        <source>The first term of the sequence</source>
+        <translation>האיבר הראשון ברצף</translation>
+    </message>
+    <message>
+        <source>The second term of the sequence</source>
+        <translation>האיבר השני ברצף</translation>
+    </message>
+    <message>
+        <source>Start sequence:</source>
+        <translation>התחל רצף:</translation>
+    </message>
+    <message>
+        <source>© All rights reserved to the Morvane developers</source>
+        <translation>© כל הזכויות שמורות למפתחי Morvane</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>תפריט ראשי</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>פעולות</translation>
+    </message>
+    <message>
+        <source>Clear results</source>
+        <translation>נקה תוצאות</translation>
+    </message>
+    <message>
+        <source>Sequence terms</source>
+        <translation>מצע איברים</translation>
     </message>
     <message>
         <source>Quit</source>
