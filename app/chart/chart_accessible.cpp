@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "chart/chart_accessible.h"
 
+#include "chart/chart_tips.h"
 #include "chart/convergence_chart.h"
-#include "common/bidi_isolate.h"
-#include "common/kind_presentation.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -149,7 +148,7 @@ class ChartSummaryAccessible : public ChartChildAccessible {
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
             return {};
-        return chart_->summary() + QLatin1Char('\n') + ConvergenceChart::keysText();
+        return chart_->summary() + QLatin1Char('\n') + chartKeysText();
     }
     QRect rect() const override {
         return chart_ ? QRect(chart_->mapToGlobal(QPoint(0, 0)), chart_->size()) : QRect();
@@ -244,17 +243,12 @@ class ConvergenceChartAccessible : public QAccessibleWidget {
         const std::optional<ChartData>& data = chart()->data();
         if (!data)
             return chart()->summary().section(QLatin1Char('\n'), 0, 0);
-        QString line =
-            QStringLiteral("ברשימה: %1, מ־%2 ו־%3.")
-                .arg(kindCaption(data->current), isolated(data->first), isolated(data->second));
         // The cursor's series and row (or its end); its ratio is read as the
         // cursor moves.
-        if (chart()->cursorMark() >= 0)
-            line += QStringLiteral(" הסמן: %1.")
-                        .arg(chart()
-                                 ->markText(chart()->cursorMark())
-                                 .section(QStringLiteral(", "), 0, 1));
-        return line + QStringLiteral(" החצים מזיזים את הסמן, Enter מקריא את כל הגרף.");
+        const int cursor = chart()->cursorMark();
+        return chartAnnouncement(
+            *data, cursor >= 0 ? chart()->markText(cursor).section(QStringLiteral(", "), 0, 1)
+                               : QString());
     }
 
     void dropMarks() const {

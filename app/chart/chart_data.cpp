@@ -17,3 +17,12 @@ ChartData ChartData::compute(TSequenceKind current, const QString& first, const 
             morvane::convergenceSeries(kind, firstText, secondText, decimalSeparator));
     return data;
 }
+
+std::vector<const morvane::ConvergenceSeries*> ChartData::seriesInDrawingOrder() const {
+    std::vector<const morvane::ConvergenceSeries*> order;
+    for (const morvane::ConvergenceSeries& each : series)
+        if (each.kind != current)
+            order.push_back(&each);
+    order.push_back(&series.at(std::size_t(current)));
+    return order;
+}

@@ -18,4 +18,8 @@ struct ChartData {
 
     static ChartData compute(morvane::TSequenceKind current, const QString& first,
                              const QString& second, char32_t decimalSeparator);
+
+    // The series with the current run's last: drawn over the others, and
+    // the one whose point wins a tie under the mouse.
+    std::vector<const morvane::ConvergenceSeries*> seriesInDrawingOrder() const;
 };

@@ -2,11 +2,10 @@
 #include "chart/convergence_chart.h"
 
 #include "chart/chart_accessible.h"
-#include "chart/chart_legend.h"
+#include "chart/chart_frame.h"
+#include "chart/chart_layers.h"
 #include "chart/chart_text.h"
 #include "chart/chart_tips.h"
-#include "chart/kind_pen.h"
-#include "common/bidi_isolate.h"
 #include "common/kind_presentation.h"
 
 #include <QAccessible>
@@ -25,61 +24,9 @@ using morvane::TSequenceKind;
 
 namespace {
 
-constexpr int maxDecimals = morvane::ratioDecimals;
 constexpr double hitRadius = 8.0;
-constexpr int pageRows = 10; // what Page Up and Page Down move the cursor by
-// The frame around the plot, in pixels: the legend inset at each side and
-// below the top, a gap under it, the plot's margins beside and below (outside
-// its labels and axis titles), the ticks under the plot, and the vertical
-// axis title's centre from the left edge.
-constexpr double legendSideInset = 16;
-constexpr double legendTopInset = 10;
-constexpr double legendGap = 12;
-constexpr double plotSideMargin = 24;
-constexpr double plotBottomMargin = 16;
-constexpr double tickLength = 4;
-constexpr double verticalTitleCentre = 14;
-
-QString horizontalAxisTitle() {
-    return QStringLiteral("שורה ברשימה");
-}
-QString verticalAxisTitle() {
-    return QStringLiteral("ספרות עשרוניות נכונות");
-}
-
-// The smallest step of 1, 2 or 5 times a power of ten that keeps ticks at
-// least minSpacing pixels apart.
-int tickStep(double pixelsPerUnit, double minSpacing) {
-    for (int power = 1;; power *= 10)
-        for (int factor : {1, 2, 5})
-            if (factor * power * pixelsPerUnit >= minSpacing || factor * power >= 1000)
-                return factor * power;
-}
-
-void paintEndMarker(QPainter& painter, const QPointF& at, SeriesEnd end, const QColor& colour,
-                    bool bold);
 
 } // namespace
-
-// The plot's place in an area and its scales.
-struct ConvergenceChart::Frame {
-    QRectF area;
-    ChartLegend legend; // the header and the legend, above the plot
-    QPointF legendAt;
-    QRectF plot;
-    int lastRow = 10;
-
-    double x(double row) const { return plot.left() + row / lastRow * plot.width(); }
-    double y(double decimals) const {
-        return plot.bottom() - decimals / maxDecimals * plot.height();
-    }
-    // Where a series' end marker stands: at its end row, level with its
-    // last point.
-    QPointF endMarker(const ConvergenceSeries& series) const {
-        const int lastDecimals = series.points.empty() ? 0 : series.points.back().correctDecimals;
-        return {x(series.endRow), y(lastDecimals)};
-    }
-};
 
 ConvergenceChart::ConvergenceChart(QWidget* parent) : QWidget(parent) {
     static const bool accessibleFactory =
@@ -98,230 +45,59 @@ void ConvergenceChart::setData(std::optional<ChartData> data) {
     cursor_ = -1;
     ++generation_;
     if (data_) {
-        for (const TSequenceKind kind : kindsInMenuOrder) {
-            if (kind == data_->current)
-                cursor_ = int(marks_.size());
-            const int points = int(data_->series.at(std::size_t(kind)).points.size());
-            for (int point = 0; point < points; ++point)
-                marks_.push_back({kind, point});
-            marks_.push_back({kind, -1});
-        }
+        marks_ = chartMarks(*data_);
+        const auto start = std::find_if(marks_.begin(), marks_.end(), [this](const Mark& mark) {
+            return mark.kind == data_->current;
+        });
+        cursor_ = int(start - marks_.begin());
     }
     QAccessibleEvent described(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
     update();
 }
 
-QStringList ConvergenceChart::headerLines() const {
-    QStringList header;
-    if (data_)
-        header << QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   ברשימה: %4")
-                      .arg(isolated(data_->first), isolated(data_->second),
-                           isolated(QString::fromUcs4(&data_->decimalSeparator, 1)),
-                           kindCaption(data_->current));
-    else
-        header << QStringLiteral("הרשימה ריקה: בחרו רצף בתפריט \"מצע איברים\".");
-    header << QStringLiteral("ציר אנכי: ספרות עשרוניות נכונות – כמה מתשע־עשרה הספרות שאחרי "
-                             "המפריד בטקסט היחס זהות, מהראשונה והלאה, לפיתוח העשרוני המדויק של "
-                             "הגבול.");
-    return header;
+ChartFrame ConvergenceChart::frameFor(const QRectF& area) const {
+    return chartFrame(area, font(), data_);
 }
 
-ChartLegend ConvergenceChart::legendFor(double width) const {
-    return ChartLegend(headerLines(), data_ ? std::optional(data_->current) : std::nullopt, font(),
-                       width);
-}
-
-ConvergenceChart::Frame ConvergenceChart::frameFor(const QRectF& area) const {
-    const QFontMetricsF metrics(font());
-    const double line = metrics.height();
-    Frame frame{area,
-                legendFor(area.width() - 2 * legendSideInset),
-                area.topLeft() + QPointF(legendSideInset, legendTopInset),
-                {},
-                10};
-    frame.plot = QRectF(area.left() + plotSideMargin + 2 * line +
-                            metrics.horizontalAdvance(QString::number(maxDecimals)),
-                        frame.legendAt.y() + frame.legend.height() + legendGap, 0, 0);
-    frame.plot.setRight(area.right() - plotSideMargin);
-    frame.plot.setBottom(area.bottom() - plotBottomMargin - 2 * line);
-    if (data_) {
-        int last = 0;
-        for (const ConvergenceSeries& series : data_->series)
-            last = std::max(
-                {last, series.endRow, series.points.empty() ? 0 : series.points.back().row});
-        frame.lastRow = std::max(10, (last + 9) / 10 * 10);
-    }
-    return frame;
+ChartFrame ConvergenceChart::frameAt(const QSizeF& size) const {
+    return frameFor(QRectF(QPointF(0, 0), size));
 }
 
 ChartLegend ConvergenceChart::legendAt(const QSizeF& size, QPointF* topLeft) const {
-    Frame frame = frameFor(QRectF(QPointF(0, 0), size));
+    ChartFrame frame = frameAt(size);
     if (topLeft)
         *topLeft = frame.legendAt;
     return std::move(frame.legend);
 }
 
 QRectF ConvergenceChart::plotAt(const QSizeF& size) const {
-    return frameFor(QRectF(QPointF(0, 0), size)).plot;
+    return frameAt(size).plot;
 }
 
 QPointF ConvergenceChart::pointAt(TSequenceKind kind, int row, const QSizeF& size) const {
-    const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
+    const ChartFrame frame = frameAt(size);
     if (data_)
         for (const morvane::ConvergencePoint& point : data_->series.at(std::size_t(kind)).points)
             if (point.row == row)
-                return {frame.x(row), frame.y(point.correctDecimals)};
+                return frame.pointOf(point);
     return {};
 }
 
 void ConvergenceChart::paintChart(QPainter& painter, const QRectF& area) const {
-    const Frame frame = frameFor(area);
-    const QPalette& colours = palette();
-    painter.save();
-    painter.setLayoutDirection(Qt::RightToLeft);
-    painter.setFont(font());
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(area, colours.color(QPalette::Base));
-    painter.setPen(colours.color(QPalette::Text));
-    frame.legend.paint(painter, frame.legendAt);
-    paintDecimalsGrid(painter, frame);
-    paintRowsGrid(painter, frame);
-    paintAxes(painter, frame);
-    for (const ConvergenceSeries* series : seriesInDrawingOrder())
-        paintSeries(painter, frame, *series);
-    painter.restore();
+    paintChartLayers(painter, frameFor(area), data_, palette(), font());
 }
-
-QColor ConvergenceChart::gridColour() const {
-    QColor colour = palette().color(QPalette::Text);
-    colour.setAlpha(40);
-    return colour;
-}
-
-// A line for every decimal, the step's lines bolder and labelled at the left.
-void ConvergenceChart::paintDecimalsGrid(QPainter& painter, const Frame& frame) const {
-    const QRectF& plot = frame.plot;
-    const QFontMetricsF metrics(font());
-    const QColor text = palette().color(QPalette::Text);
-    const int yStep = tickStep(plot.height() / maxDecimals, metrics.height() + 2);
-    for (int d = 0; d <= maxDecimals; ++d) {
-        painter.setPen(QPen(gridColour(), d % yStep == 0 ? 1.0 : 0.5));
-        painter.drawLine(QPointF(plot.left(), frame.y(d)), QPointF(plot.right(), frame.y(d)));
-        // The top line is always labelled; a step's label too close below
-        // it gives way.
-        const bool crowded = (maxDecimals - d) * plot.height() / maxDecimals < metrics.height();
-        if (d != maxDecimals && (d % yStep != 0 || crowded))
-            continue;
-        painter.setPen(text);
-        drawChartText(
-            painter,
-            QRectF(plot.left() - 40, frame.y(d) - metrics.height() / 2, 34, metrics.height()),
-            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, QString::number(d));
-    }
-}
-
-// A line for every step of rows, down to a tick under the plot and labelled
-// there.
-void ConvergenceChart::paintRowsGrid(QPainter& painter, const Frame& frame) const {
-    const QRectF& plot = frame.plot;
-    const QFontMetricsF metrics(font());
-    const QColor text = palette().color(QPalette::Text);
-    const int xStep =
-        tickStep(plot.width() / frame.lastRow, metrics.horizontalAdvance(QStringLiteral("0000")));
-    for (int row = 0; row <= frame.lastRow; row += xStep) {
-        painter.setPen(QPen(gridColour(), 1.0));
-        painter.drawLine(QPointF(frame.x(row), plot.top()),
-                         QPointF(frame.x(row), plot.bottom() + tickLength));
-        painter.setPen(text);
-        drawChartText(painter,
-                      QRectF(frame.x(row) - 30, plot.bottom() + tickLength, 60, metrics.height()),
-                      Qt::AlignHCenter | Qt::AlignTop, QString::number(row));
-    }
-}
-
-// The two axes and their titles, the vertical one turned to read upwards.
-void ConvergenceChart::paintAxes(QPainter& painter, const Frame& frame) const {
-    const QRectF& plot = frame.plot;
-    const QFontMetricsF metrics(font());
-    painter.setPen(QPen(palette().color(QPalette::Text), 1.0));
-    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-    painter.drawLine(plot.bottomLeft(), plot.topLeft());
-
-    drawChartText(painter,
-                  QRectF(plot.left(), plot.bottom() + tickLength + metrics.height(), plot.width(),
-                         metrics.height()),
-                  Qt::AlignHCenter | Qt::AlignTop, horizontalAxisTitle());
-    painter.save();
-    painter.translate(frame.area.left() + verticalTitleCentre, plot.center().y());
-    painter.rotate(-90);
-    drawChartText(
-        painter, QRectF(-plot.height() / 2, -metrics.height() / 2, plot.height(), metrics.height()),
-        Qt::AlignCenter, verticalAxisTitle());
-    painter.restore();
-}
-
-void ConvergenceChart::paintSeries(QPainter& painter, const Frame& frame,
-                                   const ConvergenceSeries& series) const {
-    const bool bold = data_ && series.kind == data_->current;
-    const QColor colour = kindColour(series.kind, !bold);
-    QPolygonF line;
-    for (const morvane::ConvergencePoint& point : series.points)
-        line << QPointF(frame.x(point.row), frame.y(point.correctDecimals));
-    painter.setPen(kindPen(series.kind, !bold, bold ? 3.0 : 1.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(line);
-    if (bold) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(colour);
-        for (const QPointF& p : line)
-            painter.drawEllipse(p, 3.0, 3.0);
-    }
-
-    if (series.end != SeriesEnd::ConvertError)
-        paintEndMarker(painter, frame.endMarker(series), series.end, colour, bold);
-}
-
-namespace {
-
-// The end marker: a triangle pointing down for a wrapped term, a bar for the
-// row cap, a cross for a failed division; larger and bolder for the list's
-// run.
-void paintEndMarker(QPainter& painter, const QPointF& at, SeriesEnd end, const QColor& colour,
-                    bool bold) {
-    const double r = bold ? 7.0 : 5.0;
-    painter.setPen(QPen(colour, bold ? 2.5 : 1.5));
-    painter.setBrush(Qt::NoBrush);
-    switch (end) {
-    case SeriesEnd::NegativeTerm:
-        painter.drawPolygon(
-            QPolygonF{at + QPointF(-r, -r * 0.6), at + QPointF(r, -r * 0.6), at + QPointF(0, r)});
-        break;
-    case SeriesEnd::RowCap:
-        painter.drawRect(QRectF(at - QPointF(r * 0.6, r), QSizeF(r * 1.2, r * 2)));
-        break;
-    case SeriesEnd::DivisionError:
-        painter.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
-        painter.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
-        break;
-    case SeriesEnd::ConvertError:
-        break;
-    }
-}
-
-} // namespace
 
 QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size) const {
     if (!data_)
         return {};
-    const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
+    const ChartFrame frame = frameAt(size);
     double nearest = hitRadius;
     QString text;
-    for (const ConvergenceSeries* series : seriesInDrawingOrder()) {
+    for (const ConvergenceSeries* series : data_->seriesInDrawingOrder()) {
         const QString caption = kindCaption(series->kind);
         for (const morvane::ConvergencePoint& point : series->points) {
-            const QPointF at(frame.x(point.row), frame.y(point.correctDecimals));
-            const double distance = QLineF(at, position).length();
+            const double distance = QLineF(frame.pointOf(point), position).length();
             if (distance <= nearest) {
                 nearest = distance;
                 text = pointTip(caption, point);
@@ -337,17 +113,6 @@ QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size)
         }
     }
     return text;
-}
-
-std::vector<const ConvergenceSeries*> ConvergenceChart::seriesInDrawingOrder() const {
-    std::vector<const ConvergenceSeries*> order;
-    if (!data_)
-        return order;
-    for (const ConvergenceSeries& series : data_->series)
-        if (series.kind != data_->current)
-            order.push_back(&series);
-    order.push_back(&data_->series.at(std::size_t(data_->current)));
-    return order;
 }
 
 void ConvergenceChart::paintEvent(QPaintEvent*) {
@@ -406,11 +171,6 @@ const ConvergenceSeries& ConvergenceChart::seriesOf(const Mark& mark) const {
     return data_->series.at(std::size_t(mark.kind));
 }
 
-int ConvergenceChart::markRow(const Mark& mark) const {
-    const ConvergenceSeries& series = seriesOf(mark);
-    return mark.point < 0 ? series.endRow : series.points.at(std::size_t(mark.point)).row;
-}
-
 QString ConvergenceChart::markTip(int mark) const {
     const Mark& at = marks_.at(std::size_t(mark));
     const ConvergenceSeries& series = seriesOf(at);
@@ -426,100 +186,29 @@ QString ConvergenceChart::markText(int mark) const {
 std::optional<QPointF> ConvergenceChart::markPosition(int mark, const QSizeF& size) const {
     const Mark& at = marks_.at(std::size_t(mark));
     const ConvergenceSeries& series = seriesOf(at);
-    const Frame frame = frameFor(QRectF(QPointF(0, 0), size));
-    if (at.point >= 0) {
-        const morvane::ConvergencePoint& point = series.points.at(std::size_t(at.point));
-        return QPointF(frame.x(point.row), frame.y(point.correctDecimals));
-    }
+    const ChartFrame frame = frameAt(size);
+    if (at.point >= 0)
+        return frame.pointOf(series.points.at(std::size_t(at.point)));
     if (series.end == SeriesEnd::ConvertError)
         return std::nullopt;
     return frame.endMarker(series);
 }
 
 QString ConvergenceChart::summary() const {
-    QStringList lines = headerLines();
-    // The header says what the vertical axis counts.
-    lines << QStringLiteral("ציר אופקי: %1.").arg(horizontalAxisTitle());
-    if (data_)
-        for (const TSequenceKind kind : kindsInMenuOrder) {
-            const ConvergenceSeries& series = data_->series.at(std::size_t(kind));
-            const QString caption = kindCaption(kind);
-            QString line =
-                caption + QStringLiteral(": ") + QString::fromUtf16(presentationOf(kind).lineName) +
-                (kind == data_->current ? QStringLiteral(" מודגש, הרצף שברשימה") : QString()) +
-                QStringLiteral(", %1 נקודות. ").arg(series.points.size());
-            // The end's tooltip without its caption: where and why it ends.
-            line += endTip(caption, series).section(QLatin1Char('\n'), 1);
-            lines << line;
-        }
-    return lines.join(QLatin1Char('\n'));
-}
-
-QString ConvergenceChart::keysText() {
-    return QStringLiteral("חץ ימינה ושמאלה: הנקודה הבאה או הקודמת ברצף. חץ למטה ולמעלה: הרצף "
-                          "הבא או הקודם במקרא. Home ו־End: תחילת הרצף וסופו. Page Down ו־Page "
-                          "Up: עשר שורות קדימה או אחורה.");
+    return chartSummary(data_);
 }
 
 void ConvergenceChart::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers taken =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier;
-    if (cursor_ < 0 || (event->modifiers() & taken) != 0) {
+    const std::optional<int> next = cursor_ < 0 || (event->modifiers() & taken) != 0
+                                        ? std::nullopt
+                                        : markAfterKey(marks_, cursor_, Qt::Key(event->key()));
+    if (!next) {
         QWidget::keyPressEvent(event);
         return;
     }
-    // The marks of the cursor's series, first to last.
-    const Mark at = marks_.at(std::size_t(cursor_));
-    int first = cursor_;
-    int last = cursor_;
-    while (first > 0 && marks_.at(std::size_t(first) - 1).kind == at.kind)
-        --first;
-    while (last + 1 < int(marks_.size()) && marks_.at(std::size_t(last) + 1).kind == at.kind)
-        ++last;
-    // The mark of another series nearest the cursor's row, the earlier of two.
-    const auto nearestIn = [this, &at](int from, int step) {
-        const TSequenceKind kind = marks_.at(std::size_t(from)).kind;
-        const int row = markRow(at);
-        int best = from;
-        for (int i = from;
-             i >= 0 && i < int(marks_.size()) && marks_.at(std::size_t(i)).kind == kind;
-             i += step) {
-            const int distance = std::abs(markRow(marks_.at(std::size_t(i))) - row);
-            const int bestDistance = std::abs(markRow(marks_.at(std::size_t(best))) - row);
-            if (distance < bestDistance || (distance == bestDistance && i < best))
-                best = i;
-        }
-        return best;
-    };
-    switch (event->key()) {
-    case Qt::Key_Right:
-        moveCursor(std::min(cursor_ + 1, last));
-        break;
-    case Qt::Key_Left:
-        moveCursor(std::max(cursor_ - 1, first));
-        break;
-    case Qt::Key_PageDown:
-        moveCursor(std::min(cursor_ + pageRows, last));
-        break;
-    case Qt::Key_PageUp:
-        moveCursor(std::max(cursor_ - pageRows, first));
-        break;
-    case Qt::Key_Home:
-        moveCursor(first);
-        break;
-    case Qt::Key_End:
-        moveCursor(last);
-        break;
-    case Qt::Key_Down:
-        moveCursor(last + 1 < int(marks_.size()) ? nearestIn(last + 1, 1) : cursor_);
-        break;
-    case Qt::Key_Up:
-        moveCursor(first > 0 ? nearestIn(first - 1, -1) : cursor_);
-        break;
-    default:
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    moveCursor(*next);
     event->accept();
 }
 

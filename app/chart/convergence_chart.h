@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chart/chart_backdrop.h"
+#include "chart/chart_cursor.h"
 #include "chart/chart_data.h"
 #include "chart/chart_legend.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QPainter;
+struct ChartFrame;
 
 // Correct decimals against the row, drawn with QPainter: the current run bold,
 // the other kinds faint, a marker where each series ends, the legend in the
@@ -19,8 +21,8 @@ class QPainter;
 // mouse. With the keyboard focus a cursor stands on a mark (a point or an end
 // marker): the arrows move it along a series and between series, Home and
 // End to a series' first point and its end, Page Up and Page Down by ten
-// rows; it is drawn with its words beside it, and a screen reader hears them
-// (chart_accessible.h).
+// rows (chart_cursor.h); it is drawn with its words beside it, and a screen
+// reader hears them (chart_accessible.h).
 class ConvergenceChart : public QWidget {
     Q_OBJECT
   public:
@@ -44,12 +46,7 @@ class ConvergenceChart : public QWidget {
 
     QSize sizeHint() const override { return {1000, 620}; }
 
-    // What the keyboard and a screen reader walk: each series in the legend's
-    // order, a mark per point and then one for its end.
-    struct Mark {
-        morvane::TSequenceKind kind;
-        int point; // into the series' points; -1 for its end
-    };
+    using Mark = ChartMark;
     const std::vector<Mark>& marks() const { return marks_; }
     // The mark's tooltip, on one line.
     QString markText(int mark) const;
@@ -60,11 +57,8 @@ class ConvergenceChart : public QWidget {
     int cursorMark() const { return cursor_; }
     // Counts the data the chart was given: marks of an older count are gone.
     int generation() const { return generation_; }
-    // What the chart shows in words: the header, the axes, and the legend
-    // with each kind's line and where and why its series ends.
+    // What the chart shows in words (chartSummary).
     QString summary() const;
-    // What the keys do, in words.
-    static QString keysText();
     // The layers a cursor move leaves alone, kept between repaints.
     const ChartBackdrop& backdrop() const { return backdrop_; }
     void releaseBackdrop() { backdrop_.release(); }
@@ -75,28 +69,12 @@ class ConvergenceChart : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    struct Frame;
-    Frame frameFor(const QRectF& area) const;
-    // The parts of the chart, in the order they are drawn (after the header
-    // and legend): the grid with the decimals' labels, the grid with the
-    // rows' labels, the axes and their titles, and each series with its end
-    // marker.
-    QColor gridColour() const;
-    void paintDecimalsGrid(QPainter& painter, const Frame& frame) const;
-    void paintRowsGrid(QPainter& painter, const Frame& frame) const;
-    void paintAxes(QPainter& painter, const Frame& frame) const;
-    void paintSeries(QPainter& painter, const Frame& frame,
-                     const morvane::ConvergenceSeries& series) const;
-    // The header and the legend for the list's run, laid out for a width.
-    ChartLegend legendFor(double width) const;
-    // The series with the current run's last: drawn over the others, and
-    // the one whose point wins a tie under the mouse.
-    std::vector<const morvane::ConvergenceSeries*> seriesInDrawingOrder() const;
-    // The header's lines: the list's run, what the vertical axis counts.
-    QStringList headerLines() const;
-    // The row a mark stands at (its end row for an end).
+    ChartFrame frameFor(const QRectF& area) const;
+    // The frame of an area of this size from the top left corner, where the
+    // chart is drawn on the screen and in its pictures.
+    ChartFrame frameAt(const QSizeF& size) const;
+    // The series a mark stands on.
     const morvane::ConvergenceSeries& seriesOf(const Mark& mark) const;
-    int markRow(const Mark& mark) const;
     // The mark's tooltip.
     QString markTip(int mark) const;
     void moveCursor(int mark);
