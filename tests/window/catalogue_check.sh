@@ -34,9 +34,6 @@ fi
 # The files whose texts are still to move into the catalogue; each leaves
 # this list as its texts move.
 not_yet_in_catalogue=(
-  app/chart/chart_accessible.cpp
-  app/chart/chart_tips.cpp
-  app/chart/convergence_chart.cpp
   app/common/kind_presentation.h
 )
 # shellcheck disable=SC2016 # Perl's variables, not the shell's

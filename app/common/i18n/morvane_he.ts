@@ -2,6 +2,85 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL" sourcelanguage="en">
 <context>
+    <name>ChartTips</name>
+    <message>
+        <source>
+Row %1
+Ratio: %2
+Correct decimals: %3</source>
+        <translation>
+שורה %1
+יחס: %2
+ספרות עשרוניות נכונות: %3</translation>
+    </message>
+    <message>
+        <source>
+Row %1 is the row cap: the row was removed and the sequence stops here.</source>
+        <translation>
+שורה %1 היא תקרת השורות: השורה הוסרה והרצף נעצר כאן.</translation>
+    </message>
+    <message>
+        <source>
+The term of row %1 overflowed to a negative value: the row was removed and the sequence stops here.</source>
+        <translation>
+האיבר של שורה %1 גלש לערך שלילי: השורה הוסרה והרצף נעצר כאן.</translation>
+    </message>
+    <message>
+        <source>
+The calculation of row %1 failed: %2</source>
+        <translation>
+החישוב של שורה %1 נכשל: %2</translation>
+    </message>
+    <message>
+        <source>Row in the list</source>
+        <translation>שורה ברשימה</translation>
+    </message>
+    <message>
+        <source>Correct decimals</source>
+        <translation>ספרות עשרוניות נכונות</translation>
+    </message>
+    <message>
+        <source>Start values: %1 and %2   ·   decimal separator: &quot;%3&quot;   ·   listed: %4</source>
+        <translation>ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: &quot;%3&quot;   ·   ברשימה: %4</translation>
+    </message>
+    <message>
+        <source>The list is empty: choose a sequence in the menu &quot;Sequence terms&quot;.</source>
+        <translation>הרשימה ריקה: בחרו רצף בתפריט &quot;מצע איברים&quot;.</translation>
+    </message>
+    <message>
+        <source>Vertical axis: correct decimals – how many of the nineteen digits after the separator in the ratio&apos;s text agree, from the first on, with the exact decimal expansion of the limit.</source>
+        <translation>ציר אנכי: ספרות עשרוניות נכונות – כמה מתשע־עשרה הספרות שאחרי המפריד בטקסט היחס זהות, מהראשונה והלאה, לפיתוח העשרוני המדויק של הגבול.</translation>
+    </message>
+    <message>
+        <source>Horizontal axis: %1.</source>
+        <translation>ציר אופקי: %1.</translation>
+    </message>
+    <message>
+        <source> bold, the listed sequence</source>
+        <translation> מודגש, הרצף שברשימה</translation>
+    </message>
+    <message>
+        <source>, %1 points. </source>
+        <translation>, %1 נקודות. </translation>
+    </message>
+    <message>
+        <source>Right and Left arrows: the next or previous point of the sequence. Down and Up arrows: the next or previous sequence of the legend. Home and End: the start and the end of the sequence. Page Down and Page Up: ten rows forward or back.</source>
+        <translation>חץ ימינה ושמאלה: הנקודה הבאה או הקודמת ברצף. חץ למטה ולמעלה: הרצף הבא או הקודם במקרא. Home ו־End: תחילת הרצף וסופו. Page Down ו־Page Up: עשר שורות קדימה או אחורה.</translation>
+    </message>
+    <message>
+        <source>Listed: %1, from %2 and %3.</source>
+        <translation>ברשימה: %1, מ־%2 ו־%3.</translation>
+    </message>
+    <message>
+        <source> Cursor: %1.</source>
+        <translation> הסמן: %1.</translation>
+    </message>
+    <message>
+        <source> The arrows move the cursor, Enter reads the whole chart.</source>
+        <translation> החצים מזיזים את הסמן, Enter מקריא את כל הגרף.</translation>
+    </message>
+</context>
+<context>
     <name>ConvergenceWindow</name>
     <message>
         <source>Convergence chart</source>
