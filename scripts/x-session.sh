@@ -67,18 +67,21 @@ poll() { # SECONDS CONDITION...
   done
 }
 
-# The program's shown windows of a kind (_NORMAL: the main window; _DIALOG:
-# its dialogs, the help and the chart), sorted; all of them without KIND.
+# The program's shown windows of a kind, its first window type (NORMAL: the
+# main window; DIALOG: its dialogs, the help and the chart, which name
+# NORMAL second), sorted; both kinds without KIND. Menus and tooltips are
+# neither.
 program_windows() { # [KIND]
   local id
   for id in $(xdotool search --onlyvisible --class "$program_class" 2>/dev/null); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q -E "${1:-_DIALOG|_NORMAL}" && echo "$id"
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
+      grep -q -E "= _NET_WM_WINDOW_TYPE_(${1:-DIALOG|NORMAL})(,|\$)" && echo "$id"
   done | sort
 }
 
 # Sets $found to the program's main window, once it is shown.
 main_window_shown() {
-  found=$(program_windows _NORMAL | head -n 1)
+  found=$(program_windows NORMAL | head -n 1)
   [ -n "$found" ]
 }
 

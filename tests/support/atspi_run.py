@@ -91,14 +91,15 @@ def main_frame(app):
 
 
 def main_window_xid():
-    """The main window's X window: the program's window (class Morvane) of
-    the normal kind; the help and the chart are dialogs."""
+    """The main window's X window: the program's window (class Morvane)
+    whose first window type is the normal one; the help and the chart are
+    dialogs first."""
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "Morvane"],
                            capture_output=True, text=True).stdout.split()
     for xid in found:
         kind = subprocess.run(["xprop", "-id", xid, "_NET_WM_WINDOW_TYPE"],
                               capture_output=True, text=True).stdout
-        if "_NET_WM_WINDOW_TYPE_NORMAL" in kind:
+        if re.search(r"= _NET_WM_WINDOW_TYPE_NORMAL(,|$)", kind, re.M):
             return xid
     sys.exit(f"FAILED: no main window among the program's X windows {found}")
 

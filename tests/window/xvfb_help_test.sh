@@ -18,7 +18,7 @@ start_window "$program"
 
 # The help: the program's one dialog-kind window besides the chart.
 chart=
-help_windows() { program_windows _DIALOG | grep -v -x -e "${chart:-none}" || true; }
+help_windows() { program_windows DIALOG | grep -v -x -e "${chart:-none}" || true; }
 one_help_active() {
   local windows
   windows=$(help_windows)
