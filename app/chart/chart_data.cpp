@@ -7,14 +7,14 @@
 
 using morvane::TSequenceKind;
 
-ChartData ChartData::compute(TSequenceKind current, const QString& first, const QString& second,
-                             char32_t decimalSeparator) {
-    ChartData data{current, first, second, decimalSeparator, {}};
-    const std::string firstText = toEngineText(first);
-    const std::string secondText = toEngineText(second);
+ChartData ChartData::compute(const ListedRun& run) {
+    ChartData data{
+        run.kind, run.first, run.second, run.firstValue, run.secondValue, run.decimalSeparator, {}};
+    const std::string firstText = toEngineText(run.first);
+    const std::string secondText = toEngineText(run.second);
     for (TSequenceKind kind : morvane::allSequenceKinds)
         data.series.push_back(
-            morvane::convergenceSeries(kind, firstText, secondText, decimalSeparator));
+            morvane::convergenceSeries(kind, firstText, secondText, run.decimalSeparator));
     return data;
 }
 

@@ -58,7 +58,8 @@ QStringList headerLines(const std::optional<ChartData>& data) {
         header << QCoreApplication::translate(
                       "ChartTips",
                       "Start values: %1 and %2   ·   decimal separator: \"%3\"   ·   listed: %4")
-                      .arg(isolated(data->first), isolated(data->second),
+                      .arg(isolated(QString::number(data->firstValue)),
+                           isolated(QString::number(data->secondValue)),
                            isolated(QString::fromUcs4(&data->decimalSeparator, 1)),
                            kindCaption(data->current));
     else
@@ -81,7 +82,7 @@ QString chartSummary(const std::optional<ChartData>& data) {
             const morvane::ConvergenceSeries& series = data->series.at(std::size_t(kind));
             const QString caption = kindCaption(kind);
             QString line =
-                caption + QStringLiteral(": ") + QString::fromUtf16(presentationOf(kind).lineName) +
+                caption + QStringLiteral(": ") + kindLineName(kind) +
                 (kind == data->current
                      ? QCoreApplication::translate("ChartTips", " bold, the listed sequence")
                      : QString()) +
@@ -103,7 +104,8 @@ QString chartKeysText() {
 
 QString chartAnnouncement(const ChartData& data, const QString& cursorWords) {
     QString line = QCoreApplication::translate("ChartTips", "Listed: %1, from %2 and %3.")
-                       .arg(kindCaption(data.current), isolated(data.first), isolated(data.second));
+                       .arg(kindCaption(data.current), isolated(QString::number(data.firstValue)),
+                            isolated(QString::number(data.secondValue)));
     // The cursor's series and row (or its end); its ratio is read as the
     // cursor moves.
     if (!cursorWords.isEmpty())

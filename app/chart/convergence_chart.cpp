@@ -137,8 +137,9 @@ void ConvergenceChart::paintCursor(QPainter& painter) const {
         painter.restore();
         return;
     }
-    const QRectF plot = plotAt(size());
-    const std::optional<QPointF> at = markPosition(cursor_, size());
+    const ChartFrame frame = frameAt(size());
+    const QRectF& plot = frame.plot;
+    const std::optional<QPointF> at = markPositionIn(cursor_, frame);
     if (at) {
         painter.setPen(QPen(ink, 2.5));
         painter.drawEllipse(*at, 9.0, 9.0);
@@ -185,9 +186,12 @@ QString ConvergenceChart::markText(int mark) const {
 }
 
 std::optional<QPointF> ConvergenceChart::markPosition(int mark, const QSizeF& size) const {
+    return markPositionIn(mark, frameAt(size));
+}
+
+std::optional<QPointF> ConvergenceChart::markPositionIn(int mark, const ChartFrame& frame) const {
     const Mark& at = marks_.at(std::size_t(mark));
     const ConvergenceSeries& series = seriesOf(at);
-    const ChartFrame frame = frameAt(size);
     if (at.point >= 0)
         return frame.pointOf(series.points.at(std::size_t(at.point)));
     if (series.end == SeriesEnd::ConvertError)

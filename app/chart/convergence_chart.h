@@ -46,6 +46,7 @@ class ConvergenceChart : public QWidget {
 
     QSize sizeHint() const override { return {1000, 620}; }
 
+    // What the keyboard and a screen reader walk (chart_cursor.h).
     using Mark = ChartMark;
     const std::vector<Mark>& marks() const { return marks_; }
     // The mark's tooltip, on one line.
@@ -73,6 +74,7 @@ class ConvergenceChart : public QWidget {
     // The frame of an area of this size from the top left corner, where the
     // chart is drawn on the screen and in its pictures.
     ChartFrame frameAt(const QSizeF& size) const;
+    std::optional<QPointF> markPositionIn(int mark, const ChartFrame& frame) const;
     // The series a mark stands on.
     const morvane::ConvergenceSeries& seriesOf(const Mark& mark) const;
     // The mark's tooltip.

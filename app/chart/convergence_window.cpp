@@ -79,8 +79,7 @@ void ConvergenceWindow::showListedRun() {
     if (!listedRun_)
         chart_->setData(std::nullopt);
     else
-        chart_->setData(ChartData::compute(listedRun_->kind, listedRun_->first, listedRun_->second,
-                                           listedRun_->decimalSeparator));
+        chart_->setData(ChartData::compute(*listedRun_));
 }
 
 // The picture saved, copied and printed is the chart at its natural size,

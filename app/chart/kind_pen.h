@@ -4,6 +4,7 @@
 #include "common/kind_presentation.h"
 
 #include <QColor>
+#include <QList>
 #include <QPen>
 
 // A kind's colour (common/kind_presentation.h), faint for the kinds beside
@@ -15,11 +16,11 @@ inline QColor kindColour(morvane::TSequenceKind kind, bool faint = false) {
     return colour;
 }
 
-// A pen of the kind's colour and line style; the long dashes of the last are
-// set here.
+// A pen of the kind's colour and line (a Qt style, or the dashes of its row).
 inline QPen kindPen(morvane::TSequenceKind kind, bool faint, double width) {
-    QPen pen(kindColour(kind, faint), width, presentationOf(kind).line, Qt::FlatCap, Qt::RoundJoin);
-    if (pen.style() == Qt::CustomDashLine)
-        pen.setDashPattern({6, 2});
+    const KindLine& line = presentationOf(kind).line;
+    QPen pen(kindColour(kind, faint), width, line.style, Qt::FlatCap, Qt::RoundJoin);
+    if (line.style == Qt::CustomDashLine)
+        pen.setDashPattern(QList<qreal>(line.dashes.begin(), line.dashes.begin() + line.dashCount));
     return pen;
 }

@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QTextBrowser>
 
-// The help's text view. To a screen reader it is a document, named by its
-// first heading, whose text is the whole help and whose children are its
+// The help's text view. To a screen reader it is a document, unnamed in
+// its dialog "עזרה", whose text is the whole help and whose children are its
 // blocks in reading order: the section titles as headings, the list items as
 // list items, the paragraphs and the tables' cells (right to left) as
 // paragraphs, each with the links it holds as links whose press follows the

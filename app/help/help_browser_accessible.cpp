@@ -2,6 +2,7 @@
 #include "help/help_browser_accessible.h"
 #include "help/help_blocks.h"
 #include "help/help_browser.h"
+#include "help/help_table_reading.h"
 #include "help/help_text_range.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -40,7 +41,8 @@ class HelpPieceAccessible : public QAccessibleInterface,
           start_(link < 0 ? block.start : block.links[size_t(link)].start),
           end_(link < 0 ? block.end : block.links[size_t(link)].end),
           href_(link < 0 ? QString() : block.links[size_t(link)].href),
-          linkCount_(link < 0 ? int(block.links.size()) : 0) {}
+          linkCount_(link < 0 ? int(block.links.size()) : 0),
+          reading_(*browser->document(), start_, end_) {}
 
     bool isValid() const override { return browser_ && browser_->generation() == generation_; }
     QObject* object() const override { return nullptr; }
@@ -119,6 +121,7 @@ class HelpPieceAccessible : public QAccessibleInterface,
     // HelpTextRange
     HelpBrowser* browser() const override { return browser_; }
     std::pair<int, int> range() const override { return {start_, end_}; }
+    const ReadingText& reading() const override { return reading_; }
 
     // The press follows the link; the focus selects it, as Tab does.
     QStringList actionNames() const override {
@@ -158,22 +161,22 @@ class HelpPieceAccessible : public QAccessibleInterface,
     int end_;
     QString href_;
     int linkCount_;
+    ReadingText reading_;
 };
 
 class HelpDocumentAccessible : public QAccessibleWidget, public HelpTextRange {
   public:
     explicit HelpDocumentAccessible(HelpBrowser* browser)
-        : QAccessibleWidget(browser, QAccessible::Document) {}
+        : QAccessibleWidget(browser, QAccessible::Document),
+          reading_(*browser->document(), 0, browser->document()->characterCount() - 1) {}
     ~HelpDocumentAccessible() override { dropPieces(); }
 
+    // No name of its own: the dialog's title names it. A screen reader says a
+    // document's name and then the line at the caret, and a name taken from
+    // the first heading was heard twice at the top.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            const std::vector<HelpBlock>& all = blocks();
-            for (const HelpBlock& block : all)
-                if (block.role == QAccessible::Heading)
-                    return HelpTextRange::text(block.start, block.end).simplified();
+        if (t == QAccessible::Name)
             return {};
-        }
         return QAccessibleWidget::text(t);
     }
 
@@ -222,6 +225,10 @@ class HelpDocumentAccessible : public QAccessibleWidget, public HelpTextRange {
     std::pair<int, int> range() const override {
         return {0, browser()->document()->characterCount() - 1};
     }
+    const ReadingText& reading() const override {
+        blocks();
+        return reading_;
+    }
 
     // The block `blockIndex`, or its link `link`.
     QAccessibleInterface* piece(int blockIndex, int link) const {
@@ -244,6 +251,8 @@ class HelpDocumentAccessible : public QAccessibleWidget, public HelpTextRange {
         if (generation_ != browser()->generation()) {
             dropPieces();
             blocks_ = helpBlocks(*browser()->document());
+            const auto [start, end] = range();
+            reading_ = ReadingText(*browser()->document(), start, end);
             generation_ = browser()->generation();
         }
         return blocks_;
@@ -256,6 +265,7 @@ class HelpDocumentAccessible : public QAccessibleWidget, public HelpTextRange {
     }
 
     mutable std::vector<HelpBlock> blocks_;
+    mutable ReadingText reading_;
     mutable QHash<QPair<int, int>, QAccessible::Id> pieces_;
     mutable int generation_ = -1;
 };

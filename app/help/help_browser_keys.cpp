@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "help/help_browser.h"
+#include "help/help_table_reading.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -7,6 +8,10 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextTable>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -56,6 +61,27 @@ int lineStartBeside(const QTextDocument& document, int position, bool next) {
     return beside.position() + besideLayout->lineAt(besideLayout->lineCount() - 1).textStart();
 }
 
+// The table row that holds `position`, if one does: its table and its
+// cells' first and last document positions.
+struct RowAt {
+    const QTextTable* table = nullptr;
+    int row = -1;
+    int first = 0;
+    int last = 0;
+    bool operator==(const RowAt& other) const { return table == other.table && row == other.row; }
+};
+
+std::optional<RowAt> rowAt(const QTextDocument& document, int position) {
+    QTextCursor cursor(const_cast<QTextDocument*>(&document));
+    cursor.setPosition(position);
+    const QTextTable* table = cursor.currentTable();
+    const QTextTableCell cell = table ? table->cellAt(position) : QTextTableCell();
+    if (!cell.isValid())
+        return std::nullopt;
+    const std::vector<QTextTableCell> cells = cellsInReadingOrder(*table, cell.row());
+    return RowAt{table, cell.row(), cells.back().firstPosition(), cells.front().lastPosition()};
+}
+
 } // namespace
 
 void HelpBrowser::keyPressEvent(QKeyEvent* event) {
@@ -71,9 +97,14 @@ void HelpBrowser::keyPressEvent(QKeyEvent* event) {
     // caret then goes to the next line in the document's order.
     const LineAt from = lineAt(*document(), before);
     const LineAt to = lineAt(*document(), textCursor().position());
-    if (down ? to > from : to < from)
-        return;
-    const int start = lineStartBeside(*document(), before, down);
+    int start = -1;
+    // A table's row is one line to a screen reader: a move that stays in the
+    // row (a cell of several lines) goes on past the row.
+    const std::optional<RowAt> row = rowAt(*document(), before);
+    if (row && row == rowAt(*document(), textCursor().position()))
+        start = lineStartBeside(*document(), down ? row->last : row->first, down);
+    else if (!(down ? to > from : to < from))
+        start = lineStartBeside(*document(), before, down);
     if (start < 0)
         return;
     QTextCursor caret = textCursor();

@@ -16,16 +16,39 @@
 // spans columns is taken at its first column.
 std::vector<QTextTableCell> cellsInReadingOrder(const QTextTable& table, int row);
 
-// A table's row as the one drawn line it is: the document positions
-// [start, end) it spans, with the line end after it, and its cells' words in
-// reading order, a comma between two cells.
-struct TableRowLine {
-    int start;
-    int end;
-    QString text;
-};
+// The text of the document positions [start, end) as it is read: the
+// document's, but each table row that lies wholly inside it is one line whose
+// cells' words run in reading order, ", " between two cells, ending in the
+// row's line end. Offsets count from the start of that text; a screen reader
+// asks for the text of a line's offsets and hears it so.
+class ReadingText {
+  public:
+    ReadingText(const QTextDocument& document, int start, int end);
 
-// The row that holds document position `position`, if one does and it lies
-// within the positions [within.first, within.second).
-std::optional<TableRowLine> tableRowLineAt(const QTextDocument& document, int position,
-                                           std::pair<int, int> within);
+    const QString& text() const { return text_; }
+    int size() const { return int(text_.size()); }
+
+    // The offset of document position `position` (a cell's end: the end of
+    // its words).
+    int offsetOf(int position) const;
+    // The document position at `offset` (on the comma of a ", ": the end of
+    // the cell before, on its space: the start of the next).
+    int positionOf(int offset) const;
+    // Whether the character at `offset` is the document's, not a ", ".
+    bool isDocumentCharacter(int offset) const;
+    // The offsets [start, end) of the table row's line that holds `offset`.
+    std::optional<std::pair<int, int>> rowAt(int offset) const;
+
+  private:
+    // Document positions [position, position + length) at offsets from `offset`.
+    struct Run {
+        int offset;
+        int position;
+        int length;
+    };
+    void addRun(const QString& plain, int position, int length);
+
+    QString text_;
+    std::vector<Run> runs_; // in offset order
+    std::vector<std::pair<int, int>> rows_;
+};

@@ -4,11 +4,13 @@
 #include "common/bidi_isolate.h"
 #include "common/engine_text.h"
 #include "common/kind_presentation.h"
+#include "help/kind_formulas.h"
 #include "morvane/convergence.h"
 #include "morvane/decimal_separator.h"
 #include "morvane/row_list.h"
 #include "morvane/run_error.h"
 #include "morvane/sequence.h"
+#include "morvane/sequence_kinds.h"
 #include "morvane/table_text.h"
 #include "morvane/version.h"
 
@@ -91,6 +93,19 @@ constexpr std::array placeholders{
                 [](const Argument& a) {
                     return isolated(withSeparator(morvane::limitText(*a.kind), a.separator));
                 }},
+    // The rule, marked when its ratio reaches back three terms (the note
+    // under the table says how).
+    Placeholder{u"rule", true,
+                [](const Argument& a) {
+                    const morvane::SequenceKindFacts& facts = morvane::kindFacts(*a.kind);
+                    return isolated(recurrenceText(facts)) +
+                           (facts.threeStep ? QStringLiteral(" *") : QString());
+                }},
+    Placeholder{u"limitForm", true,
+                [](const Argument& a) {
+                    return isolated(QString::fromUtf16(presentationOf(*a.kind).limitWritten)
+                                        .arg(limitFormText(morvane::kindFacts(*a.kind))));
+                }},
     Placeholder{u"rowCap", true,
                 [](const Argument& a) { return number(morvane::rowCap(*a.kind)); }},
     // The row of k = row cap is removed, and k starts at 2.
@@ -158,13 +173,35 @@ QString value(const QString& name, const QString& argument, char32_t separator) 
     return known->produce(given);
 }
 
+// The text between {{eachKind}} and {{/eachKind}} once for each kind, in the
+// menu's order, its {{…:kind}} naming that kind.
+QString withEachKind(const QString& source) {
+    const QString open = QStringLiteral("{{eachKind}}");
+    const QString close = QStringLiteral("{{/eachKind}}");
+    const qsizetype start = source.indexOf(open);
+    const qsizetype end = start < 0 ? -1 : source.indexOf(close, start);
+    if (end < 0)
+        return source;
+    const QString once = source.mid(start + open.size(), end - start - open.size());
+    QString repeated;
+    for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
+        const std::string_view name = morvane::kindName(kind);
+        QString row = once;
+        repeated +=
+            row.replace(QStringLiteral(":kind}}"),
+                        QLatin1Char(':') + QLatin1StringView(name.data(), qsizetype(name.size())) +
+                            QStringLiteral("}}"));
+    }
+    return source.left(start) + repeated + source.mid(end + close.size());
+}
+
 } // namespace
 
 QString helpHtml() {
     QFile file(QStringLiteral(":/help/help.html"));
     const bool opened = file.open(QIODevice::ReadOnly);
     Q_ASSERT(opened);
-    const QString source = QString::fromUtf8(file.readAll());
+    const QString source = withEachKind(QString::fromUtf8(file.readAll()));
 
     const char32_t separator = morvane::environmentDecimalSeparator();
     static const QRegularExpression placeholder(QStringLiteral(R"(\{\{(\w+)(?::(\w+))?\}\})"));

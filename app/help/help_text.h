@@ -3,10 +3,11 @@
 
 #include <QString>
 
-// The help's HTML: the resource's text with its placeholders filled from the
-// kinds' menu captions, the engine (limits, row caps, error texts, example
-// rows, their decimals with the user's separator) and the version, and each <ltr>…</ltr> made a
-// left-to-right run.
+// The help's HTML: the resource's text with the kinds table's rows written
+// once for each kind, its placeholders filled from the kinds' presentation
+// (captions, the limits' names), the engine (rules, limits, row caps, error
+// texts, example rows, their decimals with the user's separator) and the
+// version, and each <ltr>…</ltr> made a left-to-right run.
 QString helpHtml();
 
 // The anchor of the chart window's part of the help.

@@ -9,28 +9,25 @@
 #include <QTextLayout>
 
 int HelpTextRange::characterCount() const {
-    const auto [start, end] = range();
-    return end - start;
+    return reading().size();
 }
 
 QString HelpTextRange::text(int startOffset, int endOffset) const {
-    const auto [start, end] = range();
-    startOffset = qBound(0, startOffset, end - start);
-    endOffset = endOffset < 0 ? end - start : qBound(startOffset, endOffset, end - start);
-    // Block and frame separators read as line ends, one character each.
-    return browser()->document()->toPlainText().mid(start + startOffset, endOffset - startOffset);
+    const int count = characterCount();
+    startOffset = qBound(0, startOffset, count);
+    endOffset = endOffset < 0 ? count : qBound(startOffset, endOffset, count);
+    return reading().text().mid(startOffset, endOffset - startOffset);
 }
 
 int HelpTextRange::cursorPosition() const {
     const auto [start, end] = range();
     const int at = browser()->textCursor().position();
-    return at >= start && at <= end ? at - start : -1;
+    return at >= start && at <= end ? reading().offsetOf(at) : -1;
 }
 
 void HelpTextRange::setCursorPosition(int position) {
-    const auto [start, end] = range();
     QTextCursor cursor = browser()->textCursor();
-    cursor.setPosition(start + qBound(0, position, end - start));
+    cursor.setPosition(reading().positionOf(qBound(0, position, characterCount())));
     browser()->setTextCursor(cursor);
     browser()->ensureCursorVisible();
 }
@@ -41,6 +38,8 @@ int HelpTextRange::selectionCount() const {
     return from < to ? 1 : 0;
 }
 
+// The selection's ends; one that spans a table row's cells gives the offsets
+// of its ends, whatever their order within the row.
 void HelpTextRange::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = *endOffset = 0;
     const QTextCursor cursor = browser()->textCursor();
@@ -48,8 +47,10 @@ void HelpTextRange::selection(int selectionIndex, int* startOffset, int* endOffs
     if (selectionIndex != 0 || !cursor.hasSelection() || cursor.selectionEnd() <= start ||
         cursor.selectionStart() >= end)
         return;
-    *startOffset = qMax(cursor.selectionStart(), start) - start;
-    *endOffset = qMin(cursor.selectionEnd(), end) - start;
+    const int from = reading().offsetOf(qMax(cursor.selectionStart(), start));
+    const int to = reading().offsetOf(qMin(cursor.selectionEnd(), end));
+    *startOffset = qMin(from, to);
+    *endOffset = qMax(from, to);
 }
 
 void HelpTextRange::addSelection(int startOffset, int endOffset) {
@@ -65,21 +66,22 @@ void HelpTextRange::removeSelection(int selectionIndex) {
 void HelpTextRange::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex != 0)
         return;
-    const auto [start, end] = range();
+    const int count = characterCount();
     QTextCursor cursor = browser()->textCursor();
-    cursor.setPosition(start + qBound(0, startOffset, end - start));
-    cursor.setPosition(start + qBound(0, endOffset, end - start), QTextCursor::KeepAnchor);
+    cursor.setPosition(reading().positionOf(qBound(0, startOffset, count)));
+    cursor.setPosition(reading().positionOf(qBound(0, endOffset, count)), QTextCursor::KeepAnchor);
     browser()->setTextCursor(cursor);
 }
 
+// A ", " between a row's cells is drawn nowhere.
 QRect HelpTextRange::characterRect(int offset) const {
-    const auto [start, end] = range();
-    if (offset < 0 || offset >= end - start)
+    if (offset < 0 || offset >= characterCount() || !reading().isDocumentCharacter(offset))
         return {};
+    const int at = reading().positionOf(offset);
     QTextCursor cursor(browser()->document());
-    cursor.setPosition(start + offset);
+    cursor.setPosition(at);
     const QRect before = browser()->cursorRect(cursor);
-    cursor.setPosition(start + offset + 1);
+    cursor.setPosition(at + 1);
     const QRect after = browser()->cursorRect(cursor);
     QRect box = before;
     if (after.top() == before.top())
@@ -94,13 +96,12 @@ int HelpTextRange::offsetAtPoint(const QPoint& point) const {
     if (!browser()->viewport()->rect().contains(local))
         return -1;
     const int at = browser()->cursorForPosition(local).position();
-    return at >= start && at < end ? at - start : -1;
+    return at >= start && at < end ? reading().offsetOf(at) : -1;
 }
 
 void HelpTextRange::scrollToSubstring(int startIndex, int) {
-    const auto [start, end] = range();
     QTextCursor cursor(browser()->document());
-    cursor.setPosition(start + qBound(0, startIndex, end - start));
+    cursor.setPosition(reading().positionOf(qBound(0, startIndex, characterCount())));
     const QRect at = browser()->cursorRect(cursor);
     if (!browser()->viewport()->rect().contains(at)) {
         QScrollBar* scroll = browser()->verticalScrollBar();
@@ -115,8 +116,7 @@ QString HelpTextRange::textAtOffset(int offset, QAccessible::TextBoundaryType bo
     const auto [from, to] = drawnLine(offset);
     *startOffset = from;
     *endOffset = to;
-    const auto row = tableRowLineAt(*browser()->document(), range().first + from, range());
-    return row ? row->text : text(from, to);
+    return text(from, to);
 }
 QString HelpTextRange::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary,
                                         int* startOffset, int* endOffset) const {
@@ -148,10 +148,13 @@ QString HelpTextRange::attributes(int offset, int* startOffset, int* endOffset) 
 }
 
 std::pair<int, int> HelpTextRange::drawnLine(int offset) const {
+    const int count = characterCount();
+    offset = qBound(0, offset, qMax(0, count - 1));
+    if (const auto row = reading().rowAt(offset))
+        return *row;
+    // Outside the rows the offsets are the document's positions, moved.
     const auto [start, end] = range();
-    const int at = start + qBound(0, offset, qMax(0, end - start - 1));
-    if (const auto row = tableRowLineAt(*browser()->document(), at, range()))
-        return {row->start - start, row->end - start};
+    const int at = reading().positionOf(offset);
     const QTextBlock block = browser()->document()->findBlock(at);
     // The view lays a long document out a piece at a time: asking for the
     // block's place lays it out, so its lines are the drawn ones.
@@ -172,5 +175,7 @@ std::pair<int, int> HelpTextRange::drawnLine(int offset) const {
         from = at;
         to = at + 1;
     }
-    return {qBound(start, from, end) - start, qBound(start, to, end) - start};
+    from = qBound(start, from, end);
+    const int first = reading().offsetOf(from);
+    return {first, first + qBound(start, to, end) - from};
 }

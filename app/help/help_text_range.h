@@ -6,16 +6,19 @@
 #include <utility>
 
 class QTextEdit;
+class ReadingText;
 
 // A part [start, end) of the help's text as assistive tools read it, the
-// offsets counted from its start; the caret and the selection are the view's.
-// A line is one as drawn, as a reader moving line by line meets it, a
-// table's row one line whose cells are read from the right; the other
-// boundaries are Qt's, found in the text alone.
+// offsets counted in its text as it is read (ReadingText, a table's rows
+// from the right); the caret and the selection are the view's. A line is one
+// as drawn, as a reader moving line by line meets it, a table's row one line;
+// the other boundaries are Qt's, found in the text alone.
 class HelpTextRange : public QAccessibleTextInterface {
   public:
     virtual QTextEdit* browser() const = 0;
     virtual std::pair<int, int> range() const = 0;
+    // The part's text as it is read, and where each of its characters is.
+    virtual const ReadingText& reading() const = 0;
 
     int characterCount() const override;
     QString text(int startOffset, int endOffset) const override;

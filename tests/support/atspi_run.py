@@ -25,7 +25,7 @@ correct decimals as morvane-table --convergence prints them in CONVERGENCE,
 or where and why the series ends; Escape closes the chart. The transcript is printed.
 With --help=HELP_HTML (X11, after --chart or with the main window active), F1
 opens the help, walked as Orca walks a document: the dialog, the document
-that takes the focus (named by its first heading, its whole text readable),
+that takes the focus (unnamed in its dialog, its whole text readable),
 its headings (the section titles of HELP_HTML, the help's source, in order,
 as H moves between them) and its links (the source's links, as K moves);
 Tab and Shift+Tab take the focus from link to link, Enter follows one and a
@@ -370,7 +370,8 @@ def check_help(app, focus, html_file):
     document = focus.next("help document with the focus",
                           lambda a: a.getRole() == pyatspi.ROLE_DOCUMENT_FRAME)
     print(f"  focus: {spoken(document)}")
-    if document.parent != dialog or document.name != titles[0]:
+    # Unnamed: its dialog names it, and its first line is the first title.
+    if document.parent != dialog or document.name:
         sys.exit(f"FAILED: the help's document is {document.name!r} in {document.parent.name!r}")
     whole = all_text(document)
     if not all(title in whole for title in titles):

@@ -11,8 +11,10 @@ a run of root 2 from 0 and 1 that left the focus in the list:
   never its whole description, which Enter reads;
 - the help: F1 in the chart opens it at the chart's part and Orca reads from
   there; Escape gives the chart back with its one line only; F1 in the main
-  window opens it at its top and Orca reads from there, and Down the next
-  line.
+  window opens it at its top and Orca reads from there (the first heading
+  once, the document having no name of its own), and Down the next
+  line, and line by line into the kinds table, whose header and first row
+  are read from the right, the kind first.
 
 Each key waits until the words it should bring are in the log (a deadline
 bounds a hang only). The transcript (each key and what Orca said) is printed.
@@ -33,6 +35,12 @@ WHOLE_DESCRIPTION = "ציר אנכי"
 CHART_HEADING = "גרף ההתכנסות"
 HELP_HEADING = "עזרה: חישוב יחסי גדילה דינאמיים"
 CONTENTS = "מה החלון מחשב"  # the first link of the line below the title
+# The kinds table's header and first row, in reading order (from the right),
+# and a bound on the lines from the contents to that row.
+KINDS_HEADER = ["פריט בתפריט", "כלל החישוב", "הגבול", "תקרת השורות"]
+FIRST_KIND = "שורש 2 (פל)"
+FIRST_ROW = [FIRST_KIND, "a(k) = 2a(k−1) + a(k−2)", "1 + √2", "199"]
+KINDS_TABLE_LINES = 60
 # An entry of Orca's log: "HH:MM:SS.micro - TEXT", its further lines indented.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 # "SPEECH OUTPUT: 'WORDS'" and the voice after them.
@@ -87,7 +95,7 @@ def press(log, key, what, want):
     subprocess.run([X_KEY, key] if key.startswith("F") else ["xdotool", "key", key], check=True)
     heard = log.wait(what, want)
     for words in heard:
-        print(f"{key:>8}: {bare(words)}")
+        print(f"{key:>8}: {bare(words)}".replace("\n", " / "))
     return heard
 
 
@@ -98,6 +106,23 @@ def reads_from(words, line):
 
 def cell(caption, value):
     return f"{caption}: {ISOLATE.format(value)}"
+
+
+def walk_into_the_kinds_table(log):
+    """Down until Orca reads the table's first row; the header before it."""
+    heard = []
+    for _ in range(KINDS_TABLE_LINES):
+        heard += press(log, "Down", "the help's next line", lambda w: True)
+        if FIRST_KIND in heard[-1]:
+            break
+    row, header = bare(heard[-1]), bare(heard[-2]) if len(heard) > 1 else ""
+    if not header.startswith(KINDS_HEADER[0]) or \
+            [header.find(caption) for caption in KINDS_HEADER] != \
+            sorted(header.find(caption) for caption in KINDS_HEADER):
+        sys.exit(f"FAILED: the kinds table's header was read as {header!r}, want {KINDS_HEADER}")
+    if not row.startswith(FIRST_KIND) or \
+            [row.find(cell) for cell in FIRST_ROW] != sorted(row.find(cell) for cell in FIRST_ROW):
+        sys.exit(f"FAILED: the kinds table's first row was read as {row!r}, want {FIRST_ROW}")
 
 
 def main():
@@ -135,8 +160,8 @@ def main():
                   lambda w: WHOLE_DESCRIPTION in w)
     press(log, "Right", "the cursor's next point", lambda w: "שורה" in w and "יחס" in w)
 
-    # The help from the chart: Orca names the document (by its first
-    # heading) and reads the line at the caret, the chart part's heading.
+    # The help from the chart: Orca names the dialog and reads the line at
+    # the caret, the chart part's heading.
     heard = press(log, "F1", "the help", lambda w: "document" in w)
     if not reads_from(heard[-1], CHART_HEADING):
         sys.exit(f"FAILED: F1 in the chart did not read from the chart's part: {heard}")
@@ -150,8 +175,14 @@ def main():
     heard = press(log, "F1", "the help", lambda w: "document" in w)
     if not reads_from(heard[-1], HELP_HEADING):
         sys.exit(f"FAILED: F1 in the main window did not read from the help's top: {heard}")
+    # The document has no name of its own that repeats the heading.
+    if sum(words.count(HELP_HEADING) for words in heard) != 1:
+        sys.exit(f"FAILED: the help's first heading was heard more than once: {heard}")
     # Down: the caret's next line, the contents.
     heard = press(log, "Down", "the help's next line", lambda w: CONTENTS in w)
+    # Down, line by line, into the kinds table: its header and each row are
+    # read as drawn, from the right, the kind (the menu's item) first.
+    walk_into_the_kinds_table(log)
     press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
     print("Orca read the list, the chart and the help as they are shown")
 

@@ -31,11 +31,6 @@ fi
 
 # The C++ of app/ with its comments blanked, searched for a Hebrew letter
 # (U+0590 to U+05FF) inside a string literal.
-# The files whose texts are still to move into the catalogue; each leaves
-# this list as its texts move.
-not_yet_in_catalogue=(
-  app/common/kind_presentation.h
-)
 # shellcheck disable=SC2016 # Perl's variables, not the shell's
 hebrew_literals='
   s{/\*.*?\*/}{}g;
@@ -48,7 +43,7 @@ hebrew_literals='
 '
 # (find, not git: a source package has no repository.)
 literals=$(find app -type f \( -name '*.cpp' -o -name '*.h' \) | sort |
-  grep -v -x -F "${not_yet_in_catalogue[@]/#/-e}" | xargs perl -CSD -ne "$hebrew_literals")
+  xargs perl -CSD -ne "$hebrew_literals")
 if [ -n "$literals" ]; then
   echo "FAILED: Hebrew in the sources' string literals, not in the catalogue:"
   echo "$literals"

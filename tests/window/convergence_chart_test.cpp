@@ -3,6 +3,7 @@
 // the keyboard's cursor and what a screen reader reads, saving as PNG and SVG
 // and a failed save.
 #include "chart/convergence_window.h"
+#include "chart/kind_pen.h"
 #include "common/bidi_isolate.h"
 #include "common/file_write.h"
 #include "common/kind_presentation.h"
@@ -195,6 +196,21 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(shown->geometry(), geometry);
         if (chart)
             QCOMPARE(looks(), before);
+    }
+
+    // Each kind's series and legend sample are drawn in its row's line: one
+    // of Qt's styles, or the row's own dashes; the same for a faint one.
+    void eachKindsPenIsItsRowsLine() {
+        for (const KindPresentation& row : kindPresentations)
+            for (const bool faint : {false, true}) {
+                const QPen pen = kindPen(row.kind, faint, 1.5);
+                QCOMPARE(pen.style(), row.line.style);
+                QCOMPARE(pen.color(), kindColour(row.kind, faint));
+                if (row.line.style == Qt::CustomDashLine)
+                    QCOMPARE(pen.dashPattern(),
+                             QList<qreal>(row.line.dashes.begin(),
+                                          row.line.dashes.begin() + row.line.dashCount));
+            }
     }
 
     void opensByItsShortcut() {
@@ -497,6 +513,54 @@ class TestConvergenceChart : public QObject {
         QTest::keyClick(chart, Qt::Key_Right);
         QCOMPARE(accessible->focusChild(), accessible->child(cursor + 1));
         QVERIFY(!whole->state().focused);
+    }
+
+    // The chart names the list's run by its start values, whatever their
+    // texts: in its header (and so its description) and in what a screen
+    // reader hears as it takes the focus, leading zeros go and a long pasted
+    // text is not repeated.
+    void namesTheStartValuesNotTheirTexts_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("firstValue");
+        QTest::addColumn<QString>("secondValue");
+        QTest::newRow("leading zeros") << "0003"
+                                       << "-01"
+                                       << "3"
+                                       << "-1";
+        QTest::newRow("hexadecimal") << "$1F"
+                                     << "+2"
+                                     << "31"
+                                     << "2";
+        QTest::newRow("a long pasted text") << QString(100000, u'0') + QStringLiteral("7") << "1"
+                                            << "7"
+                                            << "1";
+    }
+    void namesTheStartValuesNotTheirTexts() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, firstValue);
+        QFETCH(QString, secondValue);
+        ConvergenceWindow* chartWindow = openChart();
+        QVERIFY(chartWindow);
+        runFrom(*window, window->N21, first, second);
+        QVERIFY(reports->texts.isEmpty());
+        const ConvergenceChart* chart = chartWindow->chart();
+        QVERIFY(chart->data());
+        const char32_t separator = window->decimalSeparator();
+        const QString header = chart->summary().section(u'\n', 0, 0);
+        QCOMPARE(header, QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   "
+                                        "ברשימה: שורש 2 (פל)")
+                             .arg(isolated(firstValue), isolated(secondValue),
+                                  isolated(QString::fromUcs4(&separator, 1))));
+        QAccessibleInterface* accessible =
+            QAccessible::queryAccessibleInterface(chartWindow->chart());
+        QVERIFY(accessible);
+        const QString announced = accessible->text(QAccessible::Description);
+        QVERIFY2(announced.startsWith(QStringLiteral("ברשימה: שורש 2 (פל), מ־%1 ו־%2. ")
+                                          .arg(isolated(firstValue), isolated(secondValue))),
+                 qPrintable(announced.left(200)));
+        QVERIFY2(announced.size() < 300, qPrintable(QString::number(announced.size())));
     }
 
     // The cursor's tip stands in the plot's corner away from its mark: what

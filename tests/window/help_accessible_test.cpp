@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader meets of the help, on the offscreen platform: the
-// document's text is the view's; each block and link reads the part of that
-// text it stands for, and the caret it moves is the view's; a piece is found
-// where it is drawn; its lines are the drawn ones, a table's row read from the
-// right; Tab and Shift+Tab tell the links they have the
-// focus, and Enter or a link's press takes the caret to the link's heading.
+// document's text is the view's, each table row read from the right; each
+// block and link reads the part of that text it stands for, and the caret it
+// moves is the view's; a piece is found where it is drawn; its lines are the
+// drawn ones, a table's row one; Tab and Shift+Tab tell the links they have
+// the focus, and Enter or a link's press takes the caret to the link's
+// heading.
 #include "help/help_browser.h"
 #include "help/help_window.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <algorithm>
 #include <memory>
@@ -24,6 +28,52 @@ namespace {
 QString allText(QAccessibleInterface* piece) {
     QAccessibleTextInterface* text = piece->textInterface();
     return text->text(0, text->characterCount());
+}
+
+// A table's row as a screen reader reads it: its cells' words from the
+// right, and the document positions [start, end) it stands for.
+struct ReadRow {
+    QStringList cells;
+    int start;
+    int end;
+};
+
+std::vector<ReadRow> tableRows(QTextDocument* document) {
+    const QString plain = document->toPlainText();
+    std::vector<ReadRow> rows;
+    for (QTextFrame* frame : document->rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        for (int row = 0; table && row < table->rows(); ++row) {
+            ReadRow read{{}, int(plain.size()), 0};
+            for (int column = table->columns() - 1; column >= 0; --column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (cell.column() != column)
+                    continue; // spanned from the column before
+                read.cells << plain.mid(cell.firstPosition(),
+                                        cell.lastPosition() - cell.firstPosition());
+                read.start = std::min(read.start, cell.firstPosition());
+                read.end = std::max(read.end, cell.lastPosition() + 1);
+            }
+            rows.push_back(read);
+        }
+    }
+    return rows;
+}
+
+QString rowLine(const ReadRow& row, const QString& plain) {
+    return row.cells.join(QStringLiteral(", ")) + plain.mid(row.end - 1, 1);
+}
+
+// The help's plain text with each table row read from the right.
+QString readFromTheRight(QTextDocument* document) {
+    const QString plain = document->toPlainText();
+    QString read;
+    int done = 0;
+    for (const ReadRow& row : tableRows(document)) {
+        read += plain.mid(done, row.start - done) + rowLine(row, plain);
+        done = row.end;
+    }
+    return read + plain.mid(done);
 }
 
 // The document's text from the caret on, as long as `words`.
@@ -55,11 +105,13 @@ class HelpAccessibleTest : public QObject {
     }
     void cleanup() { owner.reset(); }
 
+    // The document reads the view's text, each table row from the right.
     // Each block and link: its words are the document's at the place where
     // it puts the caret, and it hangs where it is found.
     void piecesReadTheirPartOfTheText() {
         const QString whole = allText(document);
-        QCOMPARE(whole, browser->toPlainText());
+        QCOMPARE(whole, readFromTheRight(browser->document()));
+        QVERIFY(whole != browser->toPlainText());
         int blocks = 0, headings = 0, links = 0;
         for (int b = 0; b < document->childCount(); ++b) {
             QAccessibleInterface* block = document->child(b);
@@ -78,8 +130,7 @@ class HelpAccessibleTest : public QObject {
                 QVERIFY(text && text->characterCount() > 0);
                 text->setCursorPosition(0);
                 QCOMPARE(text->cursorPosition(), 0);
-                const int start = browser->textCursor().position();
-                QCOMPARE(document->textInterface()->cursorPosition(), start);
+                const int start = document->textInterface()->cursorPosition();
                 QCOMPARE(allText(piece), whole.mid(start, text->characterCount()));
             }
             ++blocks;
@@ -191,25 +242,29 @@ class HelpAccessibleTest : public QObject {
 
     // Line by line the document reads as drawn: each line follows the one
     // before to the end of the text, its characters at one height, the long
-    // paragraphs take several lines, and a table's row is one.
+    // paragraphs take several lines, and a table's row is one, its cells
+    // read from the right. A line's words are the text of its offsets, as a
+    // screen reader asks for them.
     void linesAreTheDrawnOnes() {
         QAccessibleTextInterface* text = document->textInterface();
+        const QString plain = browser->toPlainText();
+        QHash<QString, qsizetype> rowLines; // with the length of the last cell
+        for (const ReadRow& row : tableRows(browser->document()))
+            rowLines.insert(rowLine(row, plain), row.cells.back().size());
         QString joined;
         int wrapped = 0, tableRows = 0;
         int start = 0, end = 0;
         QString line = text->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
         while (!line.isEmpty()) {
             QCOMPARE(start, int(joined.size()));
-            const QString here = text->text(start, end);
-            // A table's row is one line, its cells read from the right.
-            if (line != here) {
-                QStringList cells = here.chopped(1).split(u'\n');
-                std::reverse(cells.begin(), cells.end());
-                QCOMPARE(line, cells.join(QStringLiteral(", ")) + here.back());
+            QCOMPARE(line, text->text(start, end));
+            joined += line;
+            int last = end - (line.endsWith(u'\n') ? 2 : 1);
+            // A row's first and last cells start at one height.
+            if (const auto row = rowLines.constFind(line); row != rowLines.constEnd()) {
+                last = end - 1 - int(*row);
                 ++tableRows;
             }
-            joined += here;
-            const int last = end - (line.endsWith(u'\n') ? 2 : 1);
             // One height: a subscript or another face may stand higher or lower.
             const QRect first = text->characterRect(start), final = text->characterRect(last);
             QVERIFY2(last < start || (first.top() < final.bottom() && final.top() < first.bottom()),
@@ -234,7 +289,11 @@ class HelpAccessibleTest : public QObject {
         QCOMPARE(text->textAtOffset(item, QAccessible::LineBoundary, &start, &end),
                  QStringLiteral("פריט בתפריט, כלל החישוב, הגבול, תקרת השורות\n"));
         QCOMPARE(whole.mid(start, end - start),
-                 QStringLiteral("תקרת השורות\nהגבול\nכלל החישוב\nפריט בתפריט\n"));
+                 QStringLiteral("פריט בתפריט, כלל החישוב, הגבול, תקרת השורות\n"));
+        // The caret in a cell stands in its row's line, at its cell's words.
+        text->setCursorPosition(int(whole.indexOf(QStringLiteral("תקרת השורות"))));
+        QCOMPARE(browser->textCursor().block().text(), QStringLiteral("תקרת השורות"));
+        QCOMPARE(atCaret(document, QStringLiteral("תקרת השורות")), QStringLiteral("תקרת השורות"));
         int cells = 0;
         for (int i = 0; i < document->childCount(); ++i) {
             QAccessibleInterface* cell = document->child(i);

@@ -11,6 +11,7 @@
 #include "modal_steps.h"
 #include "morvane/convergence.h"
 #include "morvane/version.h"
+#include "per_kind.h"
 #include "table_tool.h"
 #include "window_fixture.h"
 
@@ -28,6 +29,7 @@
 #include <QTextTable>
 #include <QtMath>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -44,6 +46,20 @@ QString cellText(QTextTable* table, int row, int column) {
         .replace(QChar::Nbsp, u' ')
         .trimmed();
 }
+
+// A kind's rule and limit as the design writes them in the help's table.
+struct WrittenKind {
+    const char16_t* rule;
+    const char16_t* limit;
+};
+constexpr PerKind<WrittenKind> designsKinds = {{
+    {morvane::skPhi, {u"a(k) = a(k−1) + a(k−2)", u"φ = (1 + √5) / 2"}},
+    {morvane::skRoot2, {u"a(k) = 2a(k−1) + a(k−2)", u"1 + √2"}},
+    {morvane::skRoot3, {u"a(k) = 2a(k−1) + 2a(k−2)", u"1 + √3"}},
+    {morvane::skRoot4, {u"a(k) = 2a(k−1)", u"√4 = 2"}},
+    {morvane::skRoot5, {u"a(k) = a(k−1) + a(k−2) *", u"2 + √5 = φ³"}},
+    {morvane::skRoot6, {u"a(k) = 4a(k−1) + 2a(k−2)", u"2 + √6"}},
+}};
 
 QList<QTextTable*> tables(QTextDocument* document) {
     QList<QTextTable*> found;
@@ -294,7 +310,7 @@ class TestHelp : public QObject {
     }
 
     // Each row of the kinds' table names a menu item; running that item
-    // gives the kind whose limit and row cap the row shows.
+    // gives the kind whose limit, rule and row cap the row shows.
     void kindsAreTheMenusAndTheEngines() {
         HelpWindow* help = pressF1(window->FLV);
         QVERIFY(help);
@@ -327,6 +343,8 @@ class TestHelp : public QObject {
             // And the design's own numbers, so that a wrong cap in the
             // engine's table does not reach the help unseen.
             QCOMPARE(cellText(kinds, row, 0), QString::number(kind == morvane::skRoot6 ? 31 : 199));
+            QCOMPARE(cellText(kinds, row, 1), QString::fromUtf16(designsKinds[kind].limit));
+            QCOMPARE(cellText(kinds, row, 2), QString::fromUtf16(designsKinds[kind].rule));
         }
         captions.removeDuplicates();
         QCOMPARE(captions.size(), kinds->rows() / 2);
@@ -485,6 +503,37 @@ class TestHelp : public QObject {
         QVERIFY2(
             browser->textCursor().position() <= firstLayout->lineAt(0).textLength(),
             qPrintable(QStringLiteral("Up stopped at %1").arg(browser->textCursor().position())));
+    }
+
+    // A table's row is one line to a screen reader: Down from the top and Up
+    // from the end stop in every row of every table once, a row of cells of
+    // several lines too.
+    void arrowsStopOnceInEachTableRow() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        QTextBrowser* browser = help->browser();
+        QList<QPair<QTextTable*, int>> rows;
+        for (QTextTable* table : tables(browser->document()))
+            for (int row = 0; row < table->rows(); ++row)
+                rows.append({table, row});
+        const auto rowOf = [browser]() -> QPair<QTextTable*, int> {
+            QTextTable* table = browser->textCursor().currentTable();
+            return {table, table ? table->cellAt(browser->textCursor()).row() : -1};
+        };
+        for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Up}) {
+            QList<QPair<QTextTable*, int>> met;
+            for (int press = 0; press < 5000; ++press) {
+                const int before = browser->textCursor().position();
+                QTest::keyClick(browser, key);
+                if (browser->textCursor().position() == before)
+                    break;
+                if (rowOf().first)
+                    met.append(rowOf());
+            }
+            if (key == Qt::Key_Up)
+                std::reverse(met.begin(), met.end());
+            QCOMPARE(met, rows);
+        }
     }
 
     void chartOpensItsPart() {

@@ -124,6 +124,57 @@ The calculation of row %1 failed: %2</source>
     </message>
 </context>
 <context>
+    <name>KindPresentation</name>
+    <message>
+        <source>Phi (Fibonacci)</source>
+        <translation>פי (פיבונאצי)</translation>
+    </message>
+    <message>
+        <source>Solid line</source>
+        <translation>קו רציף</translation>
+    </message>
+    <message>
+        <source>Root 2 (Pell)</source>
+        <translation>שורש 2 (פל)</translation>
+    </message>
+    <message>
+        <source>Dashed line</source>
+        <translation>קו מקווקו</translation>
+    </message>
+    <message>
+        <source>Root 3</source>
+        <translation>שורש 3</translation>
+    </message>
+    <message>
+        <source>Dotted line</source>
+        <translation>קו מנוקד</translation>
+    </message>
+    <message>
+        <source>Root 4 (binary)</source>
+        <translation>שורש 4 (בינארי)</translation>
+    </message>
+    <message>
+        <source>Dash and dot line</source>
+        <translation>קו של מקף ונקודה</translation>
+    </message>
+    <message>
+        <source>Root 5</source>
+        <translation>שורש 5</translation>
+    </message>
+    <message>
+        <source>Dash and two dots line</source>
+        <translation>קו של מקף ושתי נקודות</translation>
+    </message>
+    <message>
+        <source>Root 6</source>
+        <translation>שורש 6</translation>
+    </message>
+    <message>
+        <source>Long dashes line</source>
+        <translation>קו של מקפים ארוכים</translation>
+    </message>
+</context>
+<context>
     <name>ListPrintout</name>
     <message>
         <source>Page %1 of %2</source>
