@@ -197,7 +197,7 @@ void rowsPaired(benchmark::State& state) {
         reportPaired(state, pairedRounds(contenders, growthRounds, Clock::ThreadCpu),
                      {"yardstick", "list"}, 1, true, "cpu_");
     }
-    state.SetLabel(std::to_string(window->FLV->topLevelItemCount()) + " rows");
+    state.SetLabel(std::to_string(window->FLV->rowCount()) + " rows");
 }
 
 // What bench/window_instructions.sh counts: contender 0 (the yardstick) or
@@ -284,10 +284,10 @@ int main(int argc, char* argv[]) {
     panel->setObjectName(QStringLiteral("Panel3"));
     yardstick = new QTreeWidget(panel);
     yardstick->setFont(list->font());
-    yardstick->setColumnCount(list->columnCount());
+    yardstick->setColumnCount(list->header()->count());
     QStringList captions;
-    for (int column = 0; column < list->columnCount(); ++column)
-        captions.append(list->headerItem()->text(column));
+    for (int column = 0; column < list->header()->count(); ++column)
+        captions.append(list->model()->headerData(column, Qt::Horizontal).toString());
     yardstick->setHeaderLabels(captions);
     yardstick->setUniformRowHeights(list->uniformRowHeights());
     yardstick->setRootIsDecorated(list->rootIsDecorated());
@@ -300,7 +300,7 @@ int main(int argc, char* argv[]) {
     columns->setStretchLastSection(list->header()->stretchLastSection());
     columns->setMinimumSectionSize(list->header()->minimumSectionSize());
     columns->setDefaultAlignment(list->header()->defaultAlignment());
-    for (int visual = 0; visual < list->columnCount(); ++visual)
+    for (int visual = 0; visual < list->header()->count(); ++visual)
         columns->moveSection(columns->visualIndex(list->header()->logicalIndex(visual)), visual);
     host.setStyleSheet(themes.active()->styleSheet);
 
@@ -310,7 +310,7 @@ int main(int argc, char* argv[]) {
     host.resize(window->size());
     panel->setGeometry(window->Panel3->geometry());
     yardstick->setGeometry(list->geometry());
-    for (int column = 0; column < list->columnCount(); ++column)
+    for (int column = 0; column < list->header()->count(); ++column)
         columns->resizeSection(column, list->header()->sectionSize(column));
     host.show();
     yardstickRun(morvane::skPhi);

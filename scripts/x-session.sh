@@ -267,14 +267,18 @@ run_root2_from_menu() { # FILE
   wait_until_settled 300 "$1"
 }
 
-# Asks the window manager to close $window, waits up to SECONDS for the
-# program ($program_pid) to end, and sets $close_status to its exit status.
+# Waits up to SECONDS for the program ($program_pid) to end after WHAT, and
+# sets $close_status to its exit status.
 # shellcheck disable=SC2034 # close_status is read by the caller
-close_window() {
-  wmctrl -i -c "$window"
-  timeout "$1" tail --pid="$program_pid" -f /dev/null ||
-    fail "the program did not end after the close request"
+program_ends() { # SECONDS WHAT
+  timeout "$1" tail --pid="$program_pid" -f /dev/null || fail "the program did not end after $2"
   close_status=0
   wait "$program_pid" || close_status=$?
   program_pid=
+}
+# Asks the window manager to close $window, waits up to SECONDS for the
+# program to end, and sets $close_status to its exit status.
+close_window() {
+  wmctrl -i -c "$window"
+  program_ends "$1" "the close request"
 }

@@ -6,8 +6,11 @@
 #include <QPixmap>
 #include <QSize>
 
-class ConvergenceChart;
+#include <functional>
+
 class QPainter;
+class QRectF;
+class QWidget;
 
 // What a cursor move leaves alone on the screen: the header and legend, the
 // grids, the axes and every series, drawn once into a pixmap for a size, a
@@ -16,9 +19,13 @@ class QPainter;
 // cursor.
 class ChartBackdrop {
   public:
-    // Paints the chart's layers onto painter, which paints on the chart
-    // itself; they are drawn again first when anything they show changed.
-    void paint(QPainter& painter, const ConvergenceChart& chart);
+    // Draws the chart's layers over area (the chart's own rectangle).
+    using LayerPainter = std::function<void(QPainter& painter, const QRectF& area)>;
+    // Paints the layers onto painter, which paints on chart itself; they are
+    // drawn again first when anything they show changed: chart's size,
+    // palette or font, or its data, which bumps generation.
+    void paint(QPainter& painter, const QWidget& chart, int generation,
+               const LayerPainter& paintLayers);
     // Gives the pixmap back; the next paint draws the layers again.
     void release() {
         pixmap_ = QPixmap();

@@ -118,7 +118,8 @@ QString ConvergenceChart::toolTipAt(const QPointF& position, const QSizeF& size)
 
 void ConvergenceChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    backdrop_.paint(painter, *this);
+    backdrop_.paint(painter, *this, generation_,
+                    [this](QPainter& layers, const QRectF& area) { paintChart(layers, area); });
     if (hasFocus())
         paintCursor(painter);
 }

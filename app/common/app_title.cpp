@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "common/app_title.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString applicationTitle(const QString& executablePath) {
@@ -8,4 +9,8 @@ QString applicationTitle(const QString& executablePath) {
     name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size()
                                                      : name.indexOf(QLatin1Char('.')));
     return name.left(1) + name.mid(1).toLower();
+}
+
+QString runningApplicationTitle() {
+    return applicationTitle(QCoreApplication::applicationFilePath());
 }

@@ -7,3 +7,5 @@
 // executable's file name without its folder, cut at the first ".", every
 // character after the first in lower case.
 QString applicationTitle(const QString& executablePath);
+// The running program's title: that of its own executable.
+QString runningApplicationTitle();

@@ -6,7 +6,6 @@
 #include "common/message_box.h"
 #include "morvane/run_error.h"
 
-#include <QCoreApplication>
 #include <QWindow>
 
 namespace {
@@ -35,7 +34,7 @@ void reportError(QWidget* owner, const QString& message) {
 }
 
 void showReport(QWidget* owner, const QString& text) {
-    currentReporter()(owner, applicationTitle(QCoreApplication::applicationFilePath()), text);
+    currentReporter()(owner, runningApplicationTitle(), text);
 }
 
 std::unique_ptr<QMessageBox> makeErrorBox(QWidget* owner, const QString& caption,

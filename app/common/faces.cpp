@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/faces.h"
 
+#include "common/face_fallback.h"
+
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
@@ -27,16 +29,21 @@ QString hebrewFamily(const QFont& font) {
 // looked up once, for Hebrew, and every font of that name asks for the family
 // found: for a name that is not installed Qt runs fontconfig's sorted fallback
 // search once per script the text uses (Common and Hebrew here), while an
-// installed family is matched at once for every script.
+// installed family is matched at once for every script. Names that fall back
+// alike share one search.
 QFont faceFont(const QString& family, int pixelHeight, bool bold) {
     static QHash<QString, QString> substitutes;
+    static QHash<QString, QString> byFallback;
     QFont font(family);
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     auto substitute = substitutes.constFind(family);
     if (substitute == substitutes.cend()) {
-        const QString found = hebrewFamily(font);
-        substitute = substitutes.insert(family, found.isEmpty() ? family : found);
+        const QString key = faceFallbackKey(family);
+        auto shared = byFallback.constFind(key);
+        if (shared == byFallback.cend())
+            shared = byFallback.insert(key, hebrewFamily(font));
+        substitute = substitutes.insert(family, shared->isEmpty() ? family : *shared);
     }
     font.setFamily(*substitute);
     return font;

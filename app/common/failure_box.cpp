@@ -10,8 +10,7 @@
 
 std::unique_ptr<QMessageBox> failureBox(QWidget* owner, const QString& text) {
     auto box =
-        messageBox(QMessageBox::Critical, applicationTitle(QCoreApplication::applicationFilePath()),
-                   text, BoxWords::Hebrew, owner);
+        messageBox(QMessageBox::Critical, runningApplicationTitle(), text, BoxWords::Hebrew, owner);
     box->setObjectName(QStringLiteral("failureBox"));
     return box;
 }

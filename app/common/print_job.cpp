@@ -28,7 +28,7 @@ std::optional<QString> writePdf(const QString& fileName, const QPageLayout& layo
         writer.setPageLayout(layout);
         writer.setResolution(resolution);
         writer.setTitle(title);
-        writer.setCreator(applicationTitle(QCoreApplication::applicationFilePath()));
+        writer.setCreator(runningApplicationTitle());
         QPainter painter;
         if (!painter.begin(&writer))
             return QCoreApplication::translate("PrintJob", "Could not make the PDF document");

@@ -7,6 +7,7 @@
 #include "help/help_browser.h"
 #include "help/help_text.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -77,6 +78,34 @@ class MenuHelpKey : public QObject {
     HelpPart part_;
 };
 
+// Qt lays a long text out a piece at a time: what the view shows at once,
+// the rest on a timer of the document's layout. Until the view has drawn its
+// first screen that timer waits, so the window shows its text before it lays
+// out the rest (which a scroll or a search lays out at once all the same).
+class FirstScreenFirst : public QObject {
+  public:
+    explicit FirstScreenFirst(QTextBrowser* view)
+        : QObject(view), layout_(view->document()->documentLayout()), view_(view->viewport()) {
+        layout_->installEventFilter(this);
+        view_->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == view_ && event->type() == QEvent::Paint) {
+            layout_->removeEventFilter(this);
+            view_->removeEventFilter(this);
+            deleteLater();
+            return false;
+        }
+        return watched == layout_ && event->type() == QEvent::Timer;
+    }
+
+  private:
+    QObject* layout_;
+    QWidget* view_;
+};
+
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
@@ -96,6 +125,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     direction.setTextDirection(Qt::RightToLeft);
     browser_->document()->setDefaultTextOption(direction);
     browser_->setHtml(helpHtml());
+    // Shown with its scroll bar from the start, the text is laid out once, at
+    // the width it is read at, not again when the bar appears; as needed
+    // again once shown (showHelp), which hides it where the whole text fits.
+    browser_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new FirstScreenFirst(browser_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -122,6 +156,8 @@ QTextTable* firstTable(QTextDocument* document) {
 qreal emptyRowWidth(const QTextTable& table, const QList<QTextTableCell>& cells) {
     QTextDocument empty;
     empty.setDocumentMargin(table.document()->documentMargin());
+    // In the text's font, whose engines the text has already made.
+    empty.setDefaultFont(table.document()->defaultFont());
     QTextCursor cursor(&empty);
     QTextTableFormat format = table.format();
     format.setColumnWidthConstraints({});
@@ -245,6 +281,7 @@ HelpWindow* showHelp(QWidget* from, HelpPart part) {
     }
     help->setWindowState(help->windowState() & ~Qt::WindowMinimized);
     help->show();
+    browser->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     help->raise();
     help->activateWindow();
     // The view again, now that the window has its size.

@@ -13,9 +13,57 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
+
+namespace {
+constexpr char16_t firstPlain = 0x20;
+constexpr char16_t lastPlain = 0x7e;
+constexpr std::size_t plainCount = lastPlain - firstPlain + 1;
+} // namespace
+
+// The printable ASCII characters' glyphs in a font's first face (0 where
+// it has none) and their advances, as QRawFont gives them one text at a time.
+struct PlainTextFace {
+    QFont font;
+    QRawFont raw;
+    std::array<quint32, plainCount> glyphs{};
+    std::array<qreal, plainCount> advances{};
+    quint32 ellipsisGlyph = 0; // "…"
+    qreal ellipsisAdvance = 0;
+};
+
+NumberCellDelegate::NumberCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+NumberCellDelegate::~NumberCellDelegate() = default;
+
+const PlainTextFace& NumberCellDelegate::plainFace(const QFont& font) const {
+    if (face_ && face_->font == font)
+        return *face_;
+    auto face = std::make_unique<PlainTextFace>();
+    face->font = font;
+    face->raw = QRawFont::fromFont(font);
+    QString all;
+    for (char16_t c = firstPlain; c <= lastPlain; ++c)
+        all.append(QChar(c));
+    const QList<quint32> glyphs = face->raw.glyphIndexesForString(all);
+    if (glyphs.size() == all.size()) {
+        const QList<QPointF> advances = face->raw.advancesForGlyphIndexes(glyphs);
+        for (qsizetype c = 0; c < all.size(); ++c) {
+            face->glyphs[std::size_t(c)] = glyphs[c];
+            face->advances[std::size_t(c)] = advances[c].x();
+        }
+    }
+    const QList<quint32> ellipsis = face->raw.glyphIndexesForString(QString(QChar(0x2026)));
+    if (ellipsis.size() == 1 && ellipsis[0] != 0) {
+        face->ellipsisGlyph = ellipsis[0];
+        face->ellipsisAdvance = face->raw.advancesForGlyphIndexes(ellipsis).value(0).x();
+    }
+    face_ = std::move(face);
+    return *face_;
+}
 
 void NumberCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                          const QModelIndex& index) const {
@@ -45,30 +93,64 @@ QRect textArea(const QStyleOptionViewItem& cell) {
         .adjusted(margin, 0, -margin, 0);
 }
 
-// The glyphs of a text of printable ASCII characters that the font's first
-// face holds, with their advances: what shaping gives such a text, without
-// the shaper. Empty for any other text, which takes the general layout.
+// What shaping gives a text of printable ASCII characters that the font's
+// first face holds: its glyphs with their advances, without the shaper.
 struct GlyphLine {
     QGlyphRun run;
     qreal width = 0;
 };
 
-std::optional<GlyphLine> plainGlyphLine(const QString& text, const QRawFont& font) {
-    for (QChar c : text)
-        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+// The glyph of a printable ASCII character the face holds, or 0.
+quint32 plainGlyph(const PlainTextFace& face, char16_t c) {
+    return c < firstPlain || c > lastPlain ? 0 : face.glyphs[std::size_t(c - firstPlain)];
+}
+
+// The width of a text (UTF-8) drawn as one run of the face's glyphs, or
+// nothing for a text that takes the general layout.
+std::optional<qreal> plainWidth(std::string_view text, const PlainTextFace& face) {
+    qreal width = 0;
+    for (const char c : text) {
+        const auto code = char16_t(static_cast<unsigned char>(c));
+        if (plainGlyph(face, code) == 0)
             return std::nullopt;
-    const QList<quint32> glyphs = font.glyphIndexesForString(text);
-    if (glyphs.size() != text.size() || glyphs.contains(0))
-        return std::nullopt;
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs);
-    GlyphLine line;
-    QList<QPointF> positions;
-    positions.reserve(advances.size());
-    for (const QPointF& advance : advances) {
-        positions.append(QPointF(line.width, 0));
-        line.width += advance.x();
+        width += face.advances[std::size_t(code - firstPlain)];
     }
-    line.run.setRawFont(font);
+    return width;
+}
+
+// The text's glyphs; with `width`, cut short to it as QFontMetrics::elidedText
+// cuts a text on its right: the characters whose advances stay below the
+// width less the ellipsis', then the ellipsis (none where even that does not
+// fit). Nothing where the face lacks a character or the ellipsis.
+std::optional<GlyphLine> plainGlyphLine(const QString& text, const PlainTextFace& face,
+                                        std::optional<int> width = std::nullopt) {
+    if (width && face.ellipsisGlyph == 0)
+        return std::nullopt;
+    const qreal available = width ? *width - face.ellipsisAdvance : 0;
+    if (width && available < 0)
+        return GlyphLine();
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    glyphs.reserve(text.size() + 1);
+    positions.reserve(text.size() + 1);
+    GlyphLine line;
+    for (const QChar c : text) {
+        const quint32 glyph = plainGlyph(face, c.unicode());
+        if (glyph == 0)
+            return std::nullopt;
+        const qreal advance = face.advances[std::size_t(c.unicode() - firstPlain)];
+        if (width && line.width + advance >= available)
+            break;
+        glyphs.append(glyph);
+        positions.append(QPointF(line.width, 0));
+        line.width += advance;
+    }
+    if (width) {
+        glyphs.append(face.ellipsisGlyph);
+        positions.append(QPointF(line.width, 0));
+        line.width += face.ellipsisAdvance;
+    }
+    line.run.setRawFont(face.raw);
     line.run.setGlyphIndexes(glyphs);
     line.run.setPositions(positions);
     return line;
@@ -101,10 +183,15 @@ void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->setPen(cell.palette.color(
         group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
 
-    // A number that fits is one run of the font's own glyphs.
-    const QRawFont font = QRawFont::fromFont(cell.font);
-    if (std::optional<GlyphLine> plain = plainGlyphLine(text, font);
-        plain && plain->width <= area.width()) {
+    // A number is one run of the font's own glyphs, cut short as Qt cuts
+    // a text where it overflows.
+    const PlainTextFace& face = plainFace(cell.font);
+    const QRawFont& font = face.raw;
+    std::optional<GlyphLine> plain = plainGlyphLine(text, face);
+    if (plain && plain->width > area.width())
+        plain = cell.textElideMode == Qt::ElideRight ? plainGlyphLine(text, face, area.width())
+                                                     : std::nullopt;
+    if (plain) {
         const qreal height = std::ceil(font.ascent() + font.descent());
         const QRect lineRect = QStyle::alignedRect(cell.direction, cell.displayAlignment,
                                                    QSize(area.width(), int(height)), area);
@@ -142,7 +229,8 @@ void NumberCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-int NumberCellDelegate::widestCellWidth(const QWidget& view, const QStringList& texts) const {
+int NumberCellDelegate::widestCellWidth(const QWidget& view,
+                                        const std::vector<std::string_view>& texts) const {
     QStyleOptionViewItem cell;
     cell.initFrom(&view);
     cell.widget = &view;
@@ -153,14 +241,14 @@ int NumberCellDelegate::widestCellWidth(const QWidget& view, const QStringList& 
     cell.displayAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
     cell.rect = QRect(0, 0, 1000, cell.fontMetrics.height());
     const int margins = cell.rect.width() - textArea(cell).width();
-    const QRawFont font = QRawFont::fromFont(cell.font);
+    const PlainTextFace& face = plainFace(cell.font);
     qreal widest = 0;
-    for (const QString& text : texts) {
-        if (std::optional<GlyphLine> plain = plainGlyphLine(text, font)) {
-            widest = std::max(widest, plain->width);
+    for (const std::string_view text : texts) {
+        if (std::optional<qreal> plain = plainWidth(text, face)) {
+            widest = std::max(widest, *plain);
             continue;
         }
-        QTextLayout layout(text, cell.font);
+        QTextLayout layout(QString::fromUtf8(text.data(), qsizetype(text.size())), cell.font);
         QTextOption textOption;
         textOption.setWrapMode(QTextOption::ManualWrap);
         textOption.setTextDirection(cell.direction);

@@ -69,7 +69,8 @@ class ResultCellAccessible : public QAccessibleInterface, public QAccessibleTabl
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
             return {};
-        const QString caption = view_->headerItem()->text(viewColumn(column_));
+        const QString caption =
+            view_->model()->headerData(viewColumn(column_), Qt::Horizontal).toString();
         return isHeader() ? caption
                           : spokenCell(caption, index_.row(), column_,
                                        view_->row(index_.row())[size_t(column_)]);
@@ -193,12 +194,12 @@ class ResultListAccessible : public QAccessibleWidget, public QAccessibleTableIn
     }
     QString columnDescription(int column) const override {
         return column >= 0 && column < accessibleColumns
-                   ? list()->headerItem()->text(viewColumn(column))
+                   ? list()->model()->headerData(viewColumn(column), Qt::Horizontal).toString()
                    : QString();
     }
     QString rowDescription(int) const override { return {}; }
     int columnCount() const override { return accessibleColumns; }
-    int rowCount() const override { return list()->topLevelItemCount(); }
+    int rowCount() const override { return list()->rowCount(); }
 
     QList<int> selectedRows() const override {
         QList<int> rows;

@@ -3,6 +3,7 @@
 
 #include "list/result_columns.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -20,6 +21,51 @@ ResultListHeader::ResultListHeader(QWidget* parent) : QHeaderView(Qt::Horizontal
     setSectionResizeMode(QHeaderView::Fixed);
     viewport()->setMouseTracking(true);
     viewport()->installEventFilter(this);
+    connect(this, &QHeaderView::sectionMoved, this, &ResultListHeader::forgetSizes);
+}
+
+void ResultListHeader::setModel(QAbstractItemModel* model) {
+    forgetSizes();
+    if (QAbstractItemModel* old = this->model())
+        disconnect(old, nullptr, this, nullptr);
+    QHeaderView::setModel(model);
+    if (!model)
+        return;
+    // What a caption's size follows in the model; a reset of the list's
+    // rows leaves its captions as they are.
+    connect(model, &QAbstractItemModel::headerDataChanged, this, &ResultListHeader::forgetSizes);
+    connect(model, &QAbstractItemModel::columnsInserted, this, &ResultListHeader::forgetSizes);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, &ResultListHeader::forgetSizes);
+    connect(model, &QAbstractItemModel::columnsMoved, this, &ResultListHeader::forgetSizes);
+}
+
+bool ResultListHeader::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange:
+    case QEvent::LanguageChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::Polish:
+    case QEvent::ActivationChange:
+    case QEvent::EnabledChange:
+        forgetSizes();
+        break;
+    default:
+        break;
+    }
+    return QHeaderView::event(event);
+}
+
+QSize ResultListHeader::sectionSizeFromContents(int logicalIndex) const {
+    // A section's place (first, middle, last) is part of what a style sheet
+    // may size it by: the sections never move once laid out.
+    const auto known = sizes_.constFind(logicalIndex);
+    if (known != sizes_.constEnd())
+        return *known;
+    const QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    sizes_.insert(logicalIndex, size);
+    return size;
 }
 
 int ResultListHeader::dividerAt(int x) const {

@@ -3,6 +3,8 @@
 
 #include <QHeaderView>
 
+#include <QHash>
+
 // The results list's header, whose dividers stand in the columns' declared
 // order from the left: a column's divider is its right edge, so the first
 // column's (of no width) stands at the list's left edge. Dragging a divider
@@ -28,6 +30,8 @@ class ResultListHeader : public QHeaderView {
     // columns' order on the screen is not their logical one.
     int columnBeside(int column, bool toTheLeft) const;
 
+    void setModel(QAbstractItemModel* model) override;
+
   signals:
     // A divider moved its column's edge during a drag.
     void dividerMoved();
@@ -37,11 +41,18 @@ class ResultListHeader : public QHeaderView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    // As QHeaderView's, measured once per caption, font and style: the view
+    // asks for it on every change of its geometry.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
 
   private:
     void follow(int x);
 
-    int column_ = -1; // the column being sized, or -1
+    void forgetSizes() { sizes_.clear(); }
+
+    mutable QHash<int, QSize> sizes_; // sectionSizeFromContents by section
+    int column_ = -1;                 // the column being sized, or -1
     int pressX_ = 0;
     int startWidth_ = 0;
 };

@@ -4,9 +4,12 @@
 #include "list/number_cell_delegate.h"
 #include "list/result_list_accessible.h"
 #include "list/result_list_header.h"
+#include "list/result_rows.h"
 #include "morvane/table_text.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLayout>
 #include <QResizeEvent>
@@ -17,8 +20,10 @@
 #include <utility>
 
 void ListViewItems::beginUpdate() {
-    if (updateCount_++ == 0)
+    if (updateCount_++ == 0) {
         view_.setUpdatesEnabled(false);
+        rows_.hold();
+    }
 }
 
 void ListViewItems::endUpdate() {
@@ -27,13 +32,9 @@ void ListViewItems::endUpdate() {
         return;
     --updateCount_;
     if (updateCount_ == 0) {
-        view_.addTopLevelItems(std::exchange(pending_, {}));
+        rows_.release();
         view_.endUpdates();
     }
-}
-
-ListViewItems::~ListViewItems() {
-    qDeleteAll(pending_);
 }
 
 void ResultListView::endUpdates() {
@@ -44,7 +45,7 @@ void ResultListView::endUpdates() {
     fitColumns();
     setUpdatesEnabled(true);
     // What a screen reader says of the list after a run or a clear.
-    const int rows = topLevelItemCount();
+    const int rows = rowCount();
     setAccessibleDescription(rows == 0   ? tr("No rows")
                              : rows == 1 ? tr("One row")
                                          : tr("%1 rows").arg(rows));
@@ -53,43 +54,25 @@ void ResultListView::endUpdates() {
 
 void ListViewItems::clear() {
     view_.rowsChanged();
-    qDeleteAll(std::exchange(pending_, {}));
-    view_.clear();
+    rows_.clear();
 }
 
 int ListViewItems::addRow() {
-    if (updateCount_ == 0) {
-        view_.addTopLevelItem(new QTreeWidgetItem);
-        return view_.topLevelItemCount() - 1;
-    }
-    pending_.append(new QTreeWidgetItem);
-    return count() - 1;
-}
-
-QTreeWidgetItem* ListViewItems::item(int row) const {
-    const int listed = view_.topLevelItemCount();
-    return row < listed ? view_.topLevelItem(row) : pending_.value(row - listed);
+    return rows_.addRow();
 }
 
 void ListViewItems::addCell(int row, std::string_view text) {
     view_.rowsChanged();
-    QTreeWidgetItem* cells = item(row);
-    // Cells follow the caption column, which stays empty.
-    const int column = std::max(cells->columnCount(), 1);
-    cells->setText(column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    rows_.addCell(row, text);
 }
 
 int ListViewItems::count() const {
-    return view_.topLevelItemCount() + int(pending_.size());
+    return rows_.count();
 }
 
 void ListViewItems::deleteRow(int row) {
     view_.rowsChanged();
-    const int listed = view_.topLevelItemCount();
-    if (row < listed)
-        delete view_.takeTopLevelItem(row);
-    else if (row - listed < pending_.size())
-        delete pending_.takeAt(row - listed);
+    rows_.deleteRow(row);
 }
 
 int ListViewItems::width() const {
@@ -119,7 +102,7 @@ void ResultListView::currentChanged(const QModelIndex& current, const QModelInde
 QModelIndex ResultListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex current = currentIndex();
     if ((action != MoveLeft && action != MoveRight) || !current.isValid())
-        return QTreeWidget::moveCursor(action, modifiers);
+        return QTreeView::moveCursor(action, modifiers);
     // The caption column's cell stands for the ratio's.
     const int from = std::max(current.column(), int(RatioColumn));
     return model()->index(current.row(), header_->columnBeside(from, action == MoveLeft));
@@ -133,14 +116,11 @@ void ResultListView::selectionChanged(const QItemSelection& selected,
     announceListSelection(this, selected, deselected);
 }
 
-ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
+ResultListView::ResultListView(QWidget* parent)
+    : QTreeView(parent), rows_(new ResultRows(this)), items_(*this, *rows_) {
     static const bool accessibleFactory = (QAccessible::installFactory(resultListAccessible), true);
     Q_UNUSED(accessibleFactory);
-    setColumnCount(4);
-    QStringList captions = {QString()};
-    for (std::string_view caption : morvane::columnCaptions)
-        captions.append(QString::fromUtf8(caption.data(), qsizetype(caption.size())));
-    setHeaderLabels(captions);
+    setModel(rows_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -172,17 +152,20 @@ ResultListView::ResultListView(QWidget* parent) : QTreeWidget(parent) {
 }
 
 ResultListView::Row ResultListView::row(int index) const {
-    const QTreeWidgetItem* item = topLevelItem(index);
     Row cells;
-    for (size_t cell = 0; item && cell < cells.size(); ++cell)
-        cells[cell] = item->text(RatioColumn + int(cell));
+    for (size_t cell = 0; cell < cells.size(); ++cell)
+        cells[cell] = rows_->text(index, RatioColumn + int(cell));
     return cells;
+}
+
+int ResultListView::rowCount() const {
+    return rows_->rowCount();
 }
 
 std::vector<ResultListView::Row> ResultListView::rows(Rows which) const {
     std::vector<Row> listed;
-    for (int index = 0; index < topLevelItemCount(); ++index)
-        if (which == Rows::All || topLevelItem(index)->isSelected())
+    for (int index = 0; index < rowCount(); ++index)
+        if (which == Rows::All || selectionModel()->isSelected(model()->index(index, 0)))
             listed.push_back(row(index));
     return listed;
 }
@@ -219,15 +202,19 @@ void ResultListView::keepDeclaredWidths() {
 
 void ResultListView::nudgeWidth(int width) {
     // Rows added since the last layout decide whether the scroll bar shows;
-    // the resizes below then place it. The column is fitted once, at the
-    // end: a fit to the passing width would only cost a second redraw.
+    // the layout and the resize below then place it. The column is fitted
+    // once, at the end: a fit to the passing width would only cost a second
+    // redraw.
     executeDelayedItemsLayout();
     {
         const QScopedValueRollback<bool> holdFit(holdFormulaFit_, true);
-        resize(width, height());
         if (QWidget* parent = parentWidget(); parent && parent->layout()) {
-            parent->layout()->invalidate();
-            parent->layout()->activate();
+            // The layout would give the list its width back at once: a
+            // resize would only redraw the header and the frame as well.
+            QEvent placeBars(QEvent::LayoutRequest);
+            QCoreApplication::sendEvent(this, &placeBars);
+        } else {
+            resize(width, height());
         }
     }
     fitColumns();
@@ -281,10 +268,10 @@ const ColumnNeeds& ResultListView::columnNeeds() {
         return needs_;
     // A ratio's usual text stands for the rows to come: the column keeps
     // its width when a run fills the list.
-    std::array<QStringList, accessibleColumns> texts{{{QStringLiteral("0.0000000000000000000")}}};
-    for (int index = 0; index < topLevelItemCount(); ++index)
+    std::array<std::vector<std::string_view>, accessibleColumns> texts{{{"0.0000000000000000000"}}};
+    for (int index = 0; index < rowCount(); ++index)
         for (int column = RatioColumn; column <= FormulaColumn; ++column)
-            texts[size_t(column - RatioColumn)].append(topLevelItem(index)->text(column));
+            texts[size_t(column - RatioColumn)].push_back(rows_->cell(index, column));
     const auto* delegate = static_cast<const NumberCellDelegate*>(itemDelegate());
     const auto need = [&](int column) {
         return std::max(delegate->widestCellWidth(*this, texts[size_t(column - RatioColumn)]),
@@ -299,7 +286,7 @@ const ColumnNeeds& ResultListView::columnNeeds() {
 }
 
 void ResultListView::changeEvent(QEvent* event) {
-    QTreeWidget::changeEvent(event);
+    QTreeView::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         rowsChanged();
         fitColumns();
@@ -307,12 +294,12 @@ void ResultListView::changeEvent(QEvent* event) {
 }
 
 void ResultListView::resizeEvent(QResizeEvent* event) {
-    QTreeWidget::resizeEvent(event);
+    QTreeView::resizeEvent(event);
     fitColumns();
 }
 
 bool ResultListView::viewportEvent(QEvent* event) {
-    const bool handled = QTreeWidget::viewportEvent(event);
+    const bool handled = QTreeView::viewportEvent(event);
     // The client width also changes when the vertical scroll bar comes or goes.
     if (event->type() == QEvent::Resize)
         fitColumns();

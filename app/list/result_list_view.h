@@ -5,7 +5,7 @@
 #include "list/result_columns.h"
 #include "morvane/result_list.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <array>
 #include <string>
@@ -13,6 +13,7 @@
 
 class ResultListHeader;
 class ResultListView;
+class ResultRows;
 
 // The run's view of the list: rows of three cells after the empty caption
 // column, and a counted update bracket during which the list is not redrawn.
@@ -20,10 +21,7 @@ class ResultListView;
 // when the bracket closes.
 class ListViewItems : public morvane::ResultList {
   public:
-    explicit ListViewItems(ResultListView& view) : view_(view) {}
-    ~ListViewItems() override;
-    ListViewItems(const ListViewItems&) = delete;
-    ListViewItems& operator=(const ListViewItems&) = delete;
+    ListViewItems(ResultListView& view, ResultRows& rows) : view_(view), rows_(rows) {}
 
     void beginUpdate() override;
     void endUpdate() override;
@@ -39,12 +37,9 @@ class ListViewItems : public morvane::ResultList {
     int updateCount() const { return updateCount_; }
 
   private:
-    QTreeWidgetItem* item(int row) const;
-
     ResultListView& view_;
+    ResultRows& rows_;
     int updateCount_ = 0;
-    // Rows added since the bracket opened, after the list's own rows.
-    QList<QTreeWidgetItem*> pending_;
 };
 
 // The results list: a report-style list with an empty zero-width first column,
@@ -53,7 +48,7 @@ class ListViewItems : public morvane::ResultList {
 // area the columns share the width by what their texts need (list/column_fit). The list is right to
 // left, but its columns stand in their declared left-to-right order, with the scroll bar at the
 // left, and so do their header's dividers: the first column can be dragged open.
-class ResultListView : public QTreeWidget {
+class ResultListView : public QTreeView {
     Q_OBJECT
   public:
     using enum ResultColumn;
@@ -69,10 +64,12 @@ class ResultListView : public QTreeWidget {
     // A row's three cells as the list shows them: ratio, term and formula,
     // empty where the run wrote none (a failed division). The one reader of
     // the rows: copy, the CSV, the printout and assistive tools read them here.
-    // The items are the rows' only store: a run writes them through
-    // morvane::ResultList and keeps none of its own.
+    // The list's model (list/result_rows) is the rows' only store: a run
+    // writes them through morvane::ResultList and keeps none of its own.
     using Row = std::array<QString, 3>;
     Row row(int index) const;
+    // The rows shown.
+    int rowCount() const;
     // Every row, or the selected rows, in list order.
     enum class Rows { All, Selected };
     std::vector<Row> rows(Rows which) const;
@@ -131,7 +128,8 @@ class ResultListView : public QTreeWidget {
     const ColumnNeeds& columnNeeds();
     void rowsChanged() { needsMeasured_ = false; }
 
-    ListViewItems items_{*this};
+    ResultRows* rows_;
+    ListViewItems items_;
     bool holdFormulaFit_ = false;
     int captionWidth_ = 0; // as the divider last left it
     ColumnWidths fitted_;

@@ -8,6 +8,7 @@
 #include "common/translation.h"
 #include "morvane/sequence.h"
 #include "morvane/version.h"
+#include "shell/deferred_icon_style.h"
 #include "shell/startup_error.h"
 #include "window/unit1.h"
 
@@ -16,6 +17,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,6 +91,10 @@ int Morvane(int& argc, char** argv, const QString& themesFolder) {
     qInstallMessageHandler(previousMessageHandler);
 
     loadQtHebrew(application);
+    // The style the platform gives (or -style, QT_STYLE_OVERRIDE), the bars'
+    // extension icons read when first drawn.
+    QApplication::setStyle(
+        new DeferredIconStyle(QStyleFactory::create(QApplication::style()->name())));
     keepWindowsOnScreen(application);
     QApplication::setApplicationName(QStringLiteral("Morvane"));
     QApplication::setApplicationVersion(fromEngineText(morvane::version));

@@ -72,7 +72,7 @@ void TForm1::buildListMenu() {
                            Qt::WindowShortcut);
     connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
     connect(copyRatio, &QAction::triggered, this, &TForm1::copyCurrentRatio);
-    connect(selectAllRows, &QAction::triggered, FLV, &QTreeWidget::selectAll);
+    connect(selectAllRows, &QAction::triggered, FLV, &QTreeView::selectAll);
     connect(saveCsv, &QAction::triggered, this, &TForm1::saveCsvAs);
     connect(printList, &QAction::triggered, this, &TForm1::printListedRows);
 
@@ -97,22 +97,28 @@ void TForm1::buildListMenu() {
     keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     FLV->addAction(keyboardMenu);
     connect(keyboardMenu, &QAction::triggered, this, [this] {
-        const QRect current = FLV->visualItemRect(FLV->currentItem());
-        showListMenu(current.isValid() ? current.center() : FLV->viewport()->rect().center());
+        // The current row's whole width, as the list draws its focus.
+        const QModelIndex current = FLV->currentIndex();
+        QRect row;
+        for (int column = 0; current.isValid() && column < FLV->model()->columnCount(); ++column)
+            row |= FLV->visualRect(current.siblingAtColumn(column));
+        showListMenu(row.isValid() ? row.center() : FLV->viewport()->rect().center());
     });
 
-    connect(FLV, &QTreeWidget::itemSelectionChanged, this, &TForm1::updateListActions);
-    connect(FLV, &QTreeWidget::currentItemChanged, this, &TForm1::updateListActions);
+    connect(FLV->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm1::updateListActions);
+    connect(FLV->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TForm1::updateListActions);
     // Rows change only inside the update bracket: once per run or clear.
     connect(FLV, &ResultListView::updatesEnded, this, &TForm1::updateListActions);
     updateListActions();
 }
 
 void TForm1::updateListActions() const {
-    const bool hasRows = FLV->topLevelItemCount() > 0;
+    const bool hasRows = FLV->rowCount() > 0;
     copyRows->setEnabled(hasRows && FLV->selectionModel()->hasSelection());
-    const QTreeWidgetItem* current = FLV->currentItem();
-    copyRatio->setEnabled(current && !current->text(ResultListView::RatioColumn).isEmpty());
+    const QModelIndex current = FLV->currentIndex();
+    copyRatio->setEnabled(current.isValid() && !FLV->row(current.row())[0].isEmpty());
     selectAllRows->setEnabled(hasRows);
     saveCsv->setEnabled(hasRows);
     printList->setEnabled(hasRows);
@@ -143,8 +149,8 @@ void TForm1::copySelectedRows() const {
 }
 
 void TForm1::copyCurrentRatio() const {
-    if (const QTreeWidgetItem* current = FLV->currentItem())
-        QGuiApplication::clipboard()->setText(current->text(ResultListView::RatioColumn));
+    if (const QModelIndex current = FLV->currentIndex(); current.isValid())
+        QGuiApplication::clipboard()->setText(FLV->row(current.row())[0]);
 }
 
 bool TForm1::saveCsvTo(const QString& fileName) {

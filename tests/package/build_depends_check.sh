@@ -34,6 +34,8 @@ declare -A ships=(
   [GTest]=libgtest-dev
   [benchmark]=libbenchmark-dev
   [fmt]=libfmt-dev
+  # A module of CMake's own (FindFontconfig), not a package's configuration.
+  [Fontconfig]=libfontconfig-dev
   # Programs, as find_program names them.
   [program:lrelease]=qt6-l10n-tools
   [program:scdoc]=scdoc

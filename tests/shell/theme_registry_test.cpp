@@ -83,7 +83,7 @@ struct ThemedWindowParts {
         if (!QTest::qWaitForWindowExposed(window.get()))
             qFatal("window not exposed");
         runFrom(*window, window->N4);
-        window->FLV->setCurrentItem(window->FLV->topLevelItem(2));
+        window->FLV->setCurrentIndex(window->FLV->model()->index(2, 0));
     }
 
     QList<QWidget*> controls() const {

@@ -334,23 +334,23 @@ class Monkey {
 // Where the window's list differs from the engine's rows, or an empty string.
 QString listDifference(const TForm1& window, const morvane::RowList& expected) {
     const auto& rows = expected.rows();
-    const int count = window.FLV->topLevelItemCount();
+    const int count = window.FLV->rowCount();
     if (count != int(rows.size()))
         return QStringLiteral("%1 rows, the engine has %2").arg(count).arg(rows.size());
     for (int row = 0; row < count; ++row) {
-        const QTreeWidgetItem* item = window.FLV->topLevelItem(row);
-        if (!item->text(0).isEmpty())
+        const QAbstractItemModel* cells = window.FLV->model();
+        if (!cells->index(row, 0).data().toString().isEmpty())
             return QStringLiteral("row %1 has a caption").arg(row);
         for (int cell = 0; cell < 3; ++cell) {
             const QString want =
                 std::size_t(cell) < rows[std::size_t(row)].size()
                     ? QString::fromStdString(rows[std::size_t(row)][std::size_t(cell)])
                     : QString();
-            if (item->text(cell + 1) != want)
+            if (cells->index(row, cell + 1).data().toString() != want)
                 return QStringLiteral("row %1 cell %2 is \"%3\", the engine has \"%4\"")
                     .arg(row)
                     .arg(cell + 1)
-                    .arg(item->text(cell + 1).left(80), want.left(80));
+                    .arg(cells->index(row, cell + 1).data().toString().left(80), want.left(80));
         }
     }
     return {};

@@ -13,7 +13,9 @@ each cell named by its column's caption and value, a row's first by its
 number too.
 With --keyboard (X11: keys are sent with scripts/x-key to the active window), F10
 opens the first menu with the focus in the menu bar, Left and Right move
-between the two menus keeping it there, and Escape twice gives it back.
+between the two menus keeping it there, and Escape twice gives it back; Tab
+takes the focus to the first start field, where Ctrl+H erases the character
+before the caret, as Backspace does.
 With --restore (X11: wmctrl and xwininfo), the window taken out of its
 maximized state has a client area of 1265 x 761 below the menu bar.
 With --chart=CONVERGENCE (X11, after a run of root 2 from 0 and 1), Ctrl+G
@@ -202,6 +204,42 @@ def check_keyboard(app):
              lambda: True if has_state(focused[0], pyatspi.STATE_FOCUSED)
              and not has_state(menu_bar, pyatspi.STATE_FOCUSED) else None)
     print(f"second Escape: the focus is back on {focused[0].name}")
+
+
+def check_start_field(app):
+    """Ctrl+H in a start field erases the character before the caret, as
+    Backspace does (X gives it as the backspace character)."""
+    results = find(app, pyatspi.ROLE_TREE, "תוצאות")
+    field = find(app, pyatspi.ROLE_TEXT, "האיבר הראשון ברצף")
+
+    def key(name):
+        subprocess.run([X_KEY, name], check=True)
+
+    def focused(accessible, what):
+        wait_for(what, lambda: True if has_state(accessible, pyatspi.STATE_FOCUSED) else None)
+
+    def text():
+        return field.queryText().getText(0, -1)
+
+    focused(results, "focus on the list before Tab")
+    key("Tab")
+    focused(field, "focus on the first start field after Tab")
+    before = text()
+    # The 7 after Ctrl+H shows, once it is in, that Ctrl+H was taken too.
+    keys = ["End", "5", "3", "ctrl+h", "7"]
+    for name in keys:
+        key(name)
+    now = wait_for("7 typed after Ctrl+H", lambda: text() if text().endswith("7") else None)
+    if now != before + "57":
+        sys.exit(f"FAILED: {' '.join(keys)} in the start field holding {before!r} left {now!r}, "
+                 f"want {before + '57'!r}")
+    print(f"{' '.join(keys)} in the start field holding {before!r}: {now!r}")
+    # The field as it was, typed over.
+    for name in ["Home", "shift+End"] + list(before):
+        key(name)
+    wait_for(f"the start field holding {before!r} again", lambda: True if text() == before else None)
+    key("shift+Tab")
+    focused(results, "focus back on the list after Shift+Tab")
 
 
 def check_restored(app):
@@ -474,6 +512,7 @@ def main():
         check_window(app, results, len(rows))
     if keyboard:
         check_keyboard(app)
+        check_start_field(app)
     if restore:
         check_restored(app)
     if chart:

@@ -27,8 +27,8 @@ inline std::array<int, 3> needs(const ResultListView& list) {
     for (int column = 1; column <= 3; ++column) {
         int& most = widest[size_t(column - 1)];
         most = list.header()->sectionSizeHint(column);
-        for (int row = 0; row < list.topLevelItemCount(); ++row)
-            most = std::max(most, need(list, list.topLevelItem(row)->text(column)));
+        for (int row = 0; row < list.rowCount(); ++row)
+            most = std::max(most, need(list, list.row(row)[size_t(column - 1)]));
     }
     return widest;
 }

@@ -73,6 +73,6 @@ inline void runFrom(TForm1& window, QAction* item, const QString& first = QStrin
     } while (false)
 
 inline QStringList rowTexts(const TForm1& window, int row) {
-    const QTreeWidgetItem* item = window.FLV->topLevelItem(row);
-    return {item->text(1), item->text(2), item->text(3)};
+    const ResultListView::Row cells = window.FLV->row(row);
+    return {cells[0], cells[1], cells[2]};
 }

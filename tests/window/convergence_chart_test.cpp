@@ -239,7 +239,7 @@ class TestConvergenceChart : public QObject {
         for (morvane::TSequenceKind kind : morvane::allSequenceKinds)
             QCOMPARE(int(data().value().series[kind].points.size()), workedRowCount(kind));
         QCOMPARE(int(data().value().series[morvane::skRoot2].points.size()),
-                 window->FLV->topLevelItemCount());
+                 window->FLV->rowCount());
 
         // The faint series share the start values of the run.
         runFrom(*window, window->N4, QStringLiteral("7"));
@@ -260,7 +260,7 @@ class TestConvergenceChart : public QObject {
         QCOMPARE(failed.end, SeriesEnd::DivisionError);
         QCOMPARE(failed.endRow, 2); // the list's row 2, whose ratio failed
         QCOMPARE(failed.points.size(), std::size_t(1));
-        QCOMPARE(window->FLV->topLevelItemCount(), 2);
+        QCOMPARE(window->FLV->rowCount(), 2);
 
         window->N2->trigger();
         QVERIFY(!data());
@@ -310,14 +310,14 @@ class TestConvergenceChart : public QObject {
         QVERIFY2(text.startsWith(command->text()), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("שורה %1\n").arg(isolated(QString::number(row)))),
                  qPrintable(text));
-        const QString ratio = window->FLV->topLevelItem(row - 1)->text(1);
+        const QString ratio = window->FLV->model()->index(row - 1, 1).data().toString();
         QVERIFY2(text.contains(isolated(ratio)), qPrintable(text + QLatin1Char('|') + ratio));
         if (decimals >= 0)
             QVERIFY2(text.endsWith(QStringLiteral("נכונות: %1").arg(decimals)), qPrintable(text));
 
         // The end marker, one row past the list's last: the wrapped or capped
         // term's row, which the run removed.
-        const int rows = window->FLV->topLevelItemCount();
+        const int rows = window->FLV->rowCount();
         const QPointF last = chart->chart()->pointAt(kind, rows, size);
         const QPointF pastEnd =
             last + QPointF(last.x() - chart->chart()->pointAt(kind, rows - 1, size).x(), 0);
@@ -406,10 +406,11 @@ class TestConvergenceChart : public QObject {
                 qPrintable(text));
             // The list's run reads its ratio as the list shows it.
             if (kind == QLatin1String("N21"))
-                QVERIFY2(
-                    text.contains(QStringLiteral("יחס: %1,")
-                                      .arg(isolated(window->FLV->topLevelItem(row - 1)->text(1)))),
-                    qPrintable(text));
+                QVERIFY2(text.contains(
+                             QStringLiteral("יחס: %1,")
+                                 .arg(isolated(
+                                     window->FLV->model()->index(row - 1, 1).data().toString()))),
+                         qPrintable(text));
         }
 
         // A screen reader finds the cursor's mark focused, named as it reads,

@@ -133,7 +133,7 @@ class TestHelp : public QObject {
         QCOMPARE(help->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         // Non-modal: the main window still runs a kind.
         window->N21->trigger();
-        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        QVERIFY(window->FLV->rowCount() > 0);
         // No Help menu: the menu bar keeps its two menus.
         QCOMPARE(window->MainMenu1->actions().size(), 2);
     }
@@ -281,6 +281,11 @@ class TestHelp : public QObject {
                                   .arg(help->devicePixelRatio()));
         }
         QVERIFY(!help->browser()->horizontalScrollBar()->isVisible());
+        // The vertical bar is there only where the text is taller than its
+        // view (on a screen tall enough for the whole text, not at all).
+        const qreal textHeight = help->browser()->document()->size().height();
+        QTRY_COMPARE(help->browser()->verticalScrollBar()->isVisible(),
+                     textHeight > help->browser()->viewport()->height());
         QTextTable* kinds = tables(help->browser()->document()).front();
         const bool wide = help->width() < area.width() * 9 / 10;
         for (int row = 0; row < kinds->rows(); ++row)
@@ -291,6 +296,18 @@ class TestHelp : public QObject {
                     QVERIFY2(cell.firstCursorPosition().block().layout()->lineCount() == 1,
                              qPrintable(cellText(kinds, row, column)));
             }
+    }
+
+    // The text is laid out a screen first, the rest after the first paint:
+    // the scroll bar comes to span the whole text without anything asking.
+    void scrollBarSpansTheWholeText() {
+        HelpWindow* help = pressF1(window->FLV);
+        QVERIFY(help);
+        QScrollBar* bar = help->browser()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        const int whole = qCeil(help->browser()->document()->size().height()) -
+                          help->browser()->viewport()->height();
+        QTRY_COMPARE(bar->maximum(), whole);
     }
 
     // The width the help is sized by is the widest line of its whole text:
@@ -434,7 +451,7 @@ class TestHelp : public QObject {
         QVERIFY(help);
         const QString text = plain(*help);
         window->N61->trigger();
-        const int rows = window->FLV->topLevelItemCount();
+        const int rows = window->FLV->rowCount();
         QCOMPARE(rows, morvane::rowCap(morvane::skRoot6) - 2);
         for (const auto& [kind, most] :
              {std::pair{morvane::skPhi, morvane::rowCap(morvane::skPhi) - 2},

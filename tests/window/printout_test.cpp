@@ -229,7 +229,7 @@ class TestPrintout : public QObject {
         int page = 0;
         QStringList words = wordsOf(pages[0]);
         qsizetype at = words.indexOf(lastCaption) + 1;
-        for (int row = 0; row < window->FLV->topLevelItemCount(); ++row) {
+        for (int row = 0; row < window->FLV->rowCount(); ++row) {
             const QStringList cells = rowTexts(*window, row);
             if (cells[1].isEmpty()) { // a failed division: an empty row
                 QCOMPARE(cells, QStringList({"", "", ""}));
@@ -355,7 +355,7 @@ class TestPrintout : public QObject {
         const QStringList pages = pagesOf(expected);
         QCOMPARE(pages.size(), 2);
         const QStringList words = wordsOf(pages.join(""));
-        for (int row = 0; row < window->FLV->topLevelItemCount(); ++row)
+        for (int row = 0; row < window->FLV->rowCount(); ++row)
             QVERIFY2(words.contains(rowTexts(*window, row)[1]), qPrintable(QString::number(row)));
     }
 
@@ -394,7 +394,7 @@ class TestPrintout : public QObject {
                                         .arg(page.size.height())));
             const QString overFoot = rowTextOverFoot(page);
             QVERIFY2(overFoot.isEmpty(), qPrintable(overFoot + " over the page's number"));
-            for (int row = 0; row < window->FLV->topLevelItemCount(); ++row) {
+            for (int row = 0; row < window->FLV->rowCount(); ++row) {
                 const QStringList cells = rowTexts(*window, row);
                 // The row's line: its ratio and its term on one line (a
                 // term may be in the title too, a ratio on other rows).
@@ -427,7 +427,7 @@ class TestPrintout : public QObject {
                         firstPageColumns[column] |= box;
             }
         }
-        QCOMPARE(rowsSeen, window->FLV->topLevelItemCount());
+        QCOMPARE(rowsSeen, window->FLV->rowCount());
         // Each column's caption over its column: the captions' line (the
         // Hebrew line under the title) holds, over the span of each column's
         // texts, that column's caption, its letters read from the right.

@@ -129,7 +129,7 @@ class TestResultsOut : public QObject {
             tool = QString::fromUtf8(runTableTool({"phi", "0", "5"}).out);
         }
         qunsetenv("LOCPATH");
-        const QString shown = window->FLV->topLevelItem(2)->text(1);
+        const QString shown = window->FLV->model()->index(2, 1).data().toString();
         if (!separator.isEmpty())
             QCOMPARE(shown,
                      QStringLiteral("1") + separator + QStringLiteral("5000000000000000000"));
@@ -143,9 +143,11 @@ class TestResultsOut : public QObject {
         const QList<QByteArray> lines = runTableTool({"root2", "0", "1"}).out.split('\n');
         QVERIFY2(lines.size() > 7, "the table tool printed too few rows");
         auto* list = window->FLV;
-        list->setCurrentItem(list->topLevelItem(7));
-        list->topLevelItem(2)->setSelected(true);
-        list->topLevelItem(4)->setSelected(true);
+        list->setCurrentIndex(list->model()->index(7, 0));
+        list->selectionModel()->select(list->model()->index(2, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        list->selectionModel()->select(list->model()->index(4, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text().toUtf8(),
                  lines[2] + '\n' + lines[4] + '\n' + lines[7] + '\n');
@@ -217,11 +219,11 @@ class TestResultsOut : public QObject {
         open();
         QCOMPARE(enabled(), "00111");
         menu->close();
-        window->FLV->setCurrentItem(window->FLV->topLevelItem(0));
+        window->FLV->setCurrentIndex(window->FLV->model()->index(0, 0));
         open();
         QCOMPARE(enabled(), "11111");
         items[2]->trigger();
-        QCOMPARE(window->FLV->selectedItems().size(), window->FLV->topLevelItemCount());
+        QCOMPARE(window->FLV->selectionModel()->selectedRows().size(), window->FLV->rowCount());
         menu->close();
         window->N2->trigger();
         open();
@@ -239,8 +241,9 @@ class TestResultsOut : public QObject {
         window->N31->trigger();
         ResultListView* list = window->FLV;
         list->setFocus();
-        list->setCurrentItem(list->topLevelItem(3));
-        list->topLevelItem(5)->setSelected(true);
+        list->setCurrentIndex(list->model()->index(3, 0));
+        list->selectionModel()->select(list->model()->index(5, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QApplication::clipboard()->clear();
         QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(QApplication::clipboard()->text(), rowTexts(*window, 3)[0]);
@@ -326,7 +329,7 @@ class TestResultsOut : public QObject {
                   "brings them)");
         // 91 rows: more than the file-size limit, and than the device holds.
         runFrom(*window, window->N4);
-        const int rows = window->FLV->topLevelItemCount();
+        const int rows = window->FLV->rowCount();
         QString shown;
         ModalSteps steps({FailingSave::boxStep(shown)});
         {
@@ -335,7 +338,7 @@ class TestResultsOut : public QObject {
         }
         QCOMPARE(steps.done(), size_t(1));
         save.verify(shown);
-        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+        QCOMPARE(window->FLV->rowCount(), rows);
     }
 
     // A cell cut short shows its whole text as a tooltip; a cell that fits
@@ -343,20 +346,20 @@ class TestResultsOut : public QObject {
     void tooltipOnCutCells() {
         runFrom(*window, window->N61);
         auto* list = window->FLV;
-        QTreeWidgetItem* last = list->topLevelItem(list->topLevelItemCount() - 1);
-        list->scrollToItem(last);
+        const QModelIndex last = list->model()->index(list->rowCount() - 1, 0);
+        list->scrollTo(last);
         const auto tipAt = [&](int column) {
             QToolTip::hideText();
             if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
                 return QStringLiteral("<tooltip stays>");
-            const QRect cell = list->visualRect(list->indexFromItem(last, column));
+            const QRect cell = list->visualRect(last.siblingAtColumn(column));
             QHelpEvent event(QEvent::ToolTip, cell.center(),
                              list->viewport()->mapToGlobal(cell.center()));
             QApplication::sendEvent(list->viewport(), &event);
             return QToolTip::isVisible() ? QToolTip::text() : QString();
         };
         // The formula of the last root 6 row is wider than its column.
-        const QString formula = last->text(3);
+        const QString formula = last.siblingAtColumn(3).data().toString();
         QVERIFY(list->fontMetrics().horizontalAdvance(formula) > list->header()->sectionSize(3));
         QCOMPARE(tipAt(2), QString());
         QCOMPARE(tipAt(3), formula);

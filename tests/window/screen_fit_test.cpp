@@ -322,7 +322,7 @@ class TestScreenFit : public QObject {
         // The formula cut, or, where the list is too narrow to show it (640
         // pixels at twice the scale), the term; the ratio always fits.
         const int cutColumn = list->header()->sectionSize(3) > 0 ? 3 : 2;
-        const QModelIndex cut = list->model()->index(list->topLevelItemCount() - 1, cutColumn);
+        const QModelIndex cut = list->model()->index(list->rowCount() - 1, cutColumn);
         const QModelIndex fits = cut.siblingAtColumn(1);
         const QRect cell = list->visualRect(cut);
 
@@ -347,8 +347,14 @@ class TestScreenFit : public QObject {
         QStyleOptionViewItem styled = option;
         delegate->initStyleOption(&styled, cut);
         QVERIFY(styled.fontMetrics.horizontalAdvance(styled.text) > cell.width());
-        QCOMPARE(draw([&](QPainter& p) { delegate->paint(&p, option, cut); }),
-                 draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cut); }));
+        // Cut on the right as the list cuts, and in the middle, which takes
+        // the general layout.
+        for (const Qt::TextElideMode elide : {list->textElideMode(), Qt::ElideMiddle}) {
+            option.textElideMode = elide;
+            QCOMPARE(
+                draw([&](QPainter& p) { delegate->paint(&p, option, cut); }),
+                draw([&](QPainter& p) { delegate->QStyledItemDelegate::paint(&p, option, cut); }));
+        }
 
         const auto rest = [list](const QModelIndex& index) {
             const QPoint at =

@@ -132,7 +132,9 @@ class TestStartFields : public QObject {
     // pasting by Shift+Insert is the field's too.
     void listKeysStayTheLists() {
         window->N21->trigger();
-        window->FLV->topLevelItem(0)->setSelected(true);
+        window->FLV->selectionModel()->select(window->FLV->model()->index(0, 0),
+                                              QItemSelectionModel::Select |
+                                                  QItemSelectionModel::Rows);
         QLineEdit* edit = window->Edit1;
         QVERIFY(QTest::qWaitFor([this] {
             window->activateWindow();
@@ -142,7 +144,7 @@ class TestStartFields : public QObject {
         edit->setFocus();
         QTRY_VERIFY(edit->hasFocus());
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(window->FLV->selectedItems().size(), 1);
+        QCOMPARE(window->FLV->selectionModel()->selectedRows().size(), 1);
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("x9"));

@@ -103,32 +103,32 @@ class TestWindowCommands : public QObject {
         QFETCH(QStringList, last);
         ReportRecorder reports;
         trigger(*window, command);
-        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+        QCOMPARE(window->FLV->rowCount(), rows);
         QCOMPARE(rowTexts(*window, 0), first);
         QCOMPARE(rowTexts(*window, rows - 1), last);
-        QVERIFY(window->FLV->topLevelItem(0)->text(0).isEmpty());
+        QVERIFY(window->FLV->model()->index(0, 0).data().toString().isEmpty());
         QCOMPARE(reports.texts, QStringList());
 
         // The same command again replaces the rows.
         trigger(*window, command);
-        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+        QCOMPARE(window->FLV->rowCount(), rows);
         QCOMPARE(rowTexts(*window, 0), first);
     }
 
     void clearResults() {
         window->Edit1->setText(QStringLiteral("3"));
         window->N41->trigger();
-        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        QVERIFY(window->FLV->rowCount() > 0);
         const int formula = formulaWidth();
         window->N2->trigger();
-        QCOMPARE(window->FLV->topLevelItemCount(), 0);
+        QCOMPARE(window->FLV->rowCount(), 0);
         QCOMPARE(window->Edit1->text(), QStringLiteral("3"));
         QCOMPARE(window->Edit2->text(), QStringLiteral("1"));
         QCOMPARE(formulaWidth(), formula);
         window->N2->trigger(); // on an empty list
-        QCOMPARE(window->FLV->topLevelItemCount(), 0);
+        QCOMPARE(window->FLV->rowCount(), 0);
         window->N41->trigger();
-        QCOMPARE(window->FLV->topLevelItemCount(), 62);
+        QCOMPARE(window->FLV->rowCount(), 62);
     }
 
     // Errors reach the report with their exact texts and the window's title;
@@ -174,7 +174,7 @@ class TestWindowCommands : public QObject {
         QCOMPARE(reports.captions,
                  QStringList{applicationTitle(QCoreApplication::applicationFilePath())});
         QCOMPARE(reports.owners, QList<QWidget*>{window.get()});
-        QCOMPARE(window->FLV->topLevelItemCount(), rows);
+        QCOMPARE(window->FLV->rowCount(), rows);
         if (rows < 62) // a division error leaves its row empty
             QCOMPARE(rowTexts(*window, rows - 1), QStringList({"", "", ""}));
         if (first == "-1")
@@ -289,7 +289,7 @@ class TestWindowCommands : public QObject {
     // The width nudge at the end of a run refits the formula column at once,
     // leaving out the scroll bar the new rows brought.
     void nudgeRefitsFormulaColumn() {
-        QTreeWidget* list = window->FLV;
+        QTreeView* list = window->FLV;
         const int withoutBar = list->viewport()->width() - 750;
         QCOMPARE(formulaWidth(), withoutBar);
         window->N4->trigger();
@@ -326,12 +326,13 @@ class TestWindowCommands : public QObject {
             const LocaleSwitch german("de_DE.UTF-8", window.get());
             QCOMPARE(window->decimalSeparator(), U',');
             window->N4->trigger();
-            QCOMPARE(window->FLV->topLevelItem(0)->text(1),
+            QCOMPARE(window->FLV->model()->index(0, 1).data().toString(),
                      QStringLiteral("1,0000000000000000000"));
         }
         const LocaleSwitch plain("C.UTF-8", window.get());
         window->N4->trigger();
-        QCOMPARE(window->FLV->topLevelItem(0)->text(1), QStringLiteral("1.0000000000000000000"));
+        QCOMPARE(window->FLV->model()->index(0, 1).data().toString(),
+                 QStringLiteral("1.0000000000000000000"));
     }
 };
 

@@ -39,7 +39,7 @@ class TestWindowLayout : public QObject {
 
     // The options the list gives a cell of its own when it paints it.
     QStyleOptionViewItem cellOption(const QModelIndex& cell, int state) const {
-        QTreeWidget* list = window->FLV;
+        ResultListView* list = window->FLV;
         QStyleOptionViewItem option;
         option.initFrom(list);
         option.widget = list;
@@ -47,6 +47,7 @@ class TestWindowLayout : public QObject {
         option.fontMetrics = QFontMetrics(option.font);
         option.rect = QRect(QPoint(0, 0), list->visualRect(cell).size());
         option.showDecorationSelected = true; // as for a list that selects rows
+        option.textElideMode = list->textElideMode();
         option.state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
         option.state |= QStyle::State(state);
         return option;
@@ -80,7 +81,7 @@ class TestWindowLayout : public QObject {
             QTest::newRow(name) << name << className << parent;
         };
         row("Panel3", "QFrame", "Form1");
-        row("FLV", "QTreeWidget", "Panel3");
+        row("FLV", "QTreeView", "Panel3");
         row("Panel4", "QFrame", "Panel3");
         row("Panel1", "QLabel", "Panel3");
         row("Edit1", "QLineEdit", "Panel4");
@@ -159,12 +160,12 @@ class TestWindowLayout : public QObject {
 
         // The item drawn selected is the one Enter runs: "נקה תוצאות".
         window->N4->trigger();
-        QVERIFY(window->FLV->topLevelItemCount() > 0);
+        QVERIFY(window->FLV->rowCount() > 0);
         QTest::keyClick(window->Edit1, Qt::Key_F10);
         QTRY_COMPARE(QApplication::activePopupWidget(), window->N1);
         QCOMPARE(window->N1->activeAction(), window->N2);
         QTest::keyClick(window->N1, Qt::Key_Return);
-        QTRY_COMPARE(window->FLV->topLevelItemCount(), 0);
+        QTRY_COMPARE(window->FLV->rowCount(), 0);
         QVERIFY(!QApplication::activePopupWidget());
     }
 
@@ -228,17 +229,19 @@ class TestWindowLayout : public QObject {
     void listSelectsRowsAndEditsNothing() {
         ResultListView* list = window->FLV;
         QVERIFY(list->header()->isVisible());
-        const QTreeWidgetItem* captions = list->headerItem();
-        QCOMPARE(captions->text(0), QString());
-        QCOMPARE(captions->text(1), QStringLiteral("היחס"));
-        QCOMPARE(captions->text(2), QStringLiteral("הרצף"));
-        QCOMPARE(captions->text(3), QStringLiteral("נוסחאת החישוב"));
+        const auto caption = [list](int column) {
+            return list->model()->headerData(column, Qt::Horizontal).toString();
+        };
+        QCOMPARE(caption(0), QString());
+        QCOMPARE(caption(1), QStringLiteral("היחס"));
+        QCOMPARE(caption(2), QStringLiteral("הרצף"));
+        QCOMPARE(caption(3), QStringLiteral("נוסחאת החישוב"));
         QVERIFY(header()->defaultAlignment() & Qt::AlignRight);
 
         runFrom(*window, window->N4);
-        QVERIFY(list->topLevelItemCount() > 6);
+        QVERIFY(list->rowCount() > 6);
         const auto click = [list](int row, Qt::KeyboardModifiers modifiers = {}) {
-            const QRect cell = list->visualItemRect(list->topLevelItem(row));
+            const QRect cell = list->visualRect(list->model()->index(row, 1));
             QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, cell.center());
         };
         const auto chosenRows = [list] {
@@ -253,7 +256,7 @@ class TestWindowLayout : public QObject {
         QCOMPARE(chosenRows(), (QList<int>{1, 2, 3, 4}));
         click(6, Qt::ControlModifier);
         QCOMPARE(chosenRows(), (QList<int>{1, 2, 3, 4, 6}));
-        for (int column = 1; column < list->columnCount(); ++column)
+        for (int column = 1; column < list->model()->columnCount(); ++column)
             QVERIFY(list->selectionModel()->isSelected(list->model()->index(6, column)));
 
         const QStringList before = rowTexts(*window, 2);
@@ -293,8 +296,8 @@ class TestWindowLayout : public QObject {
         QTest::addColumn<int>("state");
         QTest::addColumn<QString>("styleSheet");
         const QString sheet =
-            QStringLiteral("QTreeWidget { color: #1b1f25; selection-color: #ffffff; }"
-                           "QTreeWidget::item:selected { background: #56667d; color: #ffffff; }");
+            QStringLiteral("QTreeView { color: #1b1f25; selection-color: #ffffff; }"
+                           "QTreeView::item:selected { background: #56667d; color: #ffffff; }");
         const int plain = QStyle::State_None;
         const int selected = QStyle::State_Selected;
         const int focus = QStyle::State_HasFocus;
@@ -314,23 +317,55 @@ class TestWindowLayout : public QObject {
         QFETCH(QString, styleSheet);
         window->setStyleSheet(styleSheet);
         window->N61->trigger(); // its last formula is wider than its column
-        QTreeWidget* list = window->FLV;
-        const QModelIndex cell = list->model()->index(list->topLevelItemCount() - 1, column);
-        const QStyleOptionViewItem option = cellOption(cell, state);
-        QStyleOptionViewItem styled = option;
-        qobject_cast<NumberCellDelegate*>(list->itemDelegate())->initStyleOption(&styled, cell);
-        const int margins =
-            2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-        QCOMPARE(styled.fontMetrics.horizontalAdvance(styled.text) > option.rect.width() - margins,
-                 cut);
-        const auto [drawn, byQt] = drawnCell(cell, option);
-        QCOMPARE(drawn, byQt);
+        ResultListView* list = window->FLV;
+        const QModelIndex cell = list->model()->index(list->rowCount() - 1, column);
+        // The list cuts a text on its right; cut in the middle, a text takes
+        // the general layout.
+        for (const Qt::TextElideMode elide : {list->textElideMode(), Qt::ElideMiddle}) {
+            QStyleOptionViewItem option = cellOption(cell, state);
+            option.textElideMode = elide;
+            QStyleOptionViewItem styled = option;
+            qobject_cast<NumberCellDelegate*>(list->itemDelegate())->initStyleOption(&styled, cell);
+            const int margins =
+                2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+            QCOMPARE(styled.fontMetrics.horizontalAdvance(styled.text) >
+                         option.rect.width() - margins,
+                     cut);
+            const auto [drawn, byQt] = drawnCell(cell, option);
+            QCOMPARE(drawn, byQt);
+        }
+    }
+
+    // After a change of the list's font, the number cells are drawn in the
+    // new font, as Qt draws them (the glyphs of the font drawn in before are
+    // not kept).
+    void cellsFollowTheFont() {
+        window->N61->trigger();
+        ResultListView* list = window->FLV;
+        const QModelIndex ratio = list->model()->index(list->rowCount() - 1, 1);
+        const QModelIndex formula = ratio.siblingAtColumn(3);
+        for (const int size : {0, 1}) {
+            if (size == 1) {
+                QFont larger = list->font();
+                if (larger.pixelSize() > 0)
+                    larger.setPixelSize(larger.pixelSize() + 7);
+                else
+                    larger.setPointSizeF(larger.pointSizeF() * 1.3);
+                list->setFont(larger);
+            }
+            for (const QModelIndex& cell : {ratio, formula}) {
+                const auto [drawn, byQt] = drawnCell(cell, cellOption(cell, QStyle::State_None));
+                QVERIFY2(drawn == byQt, qPrintable(QStringLiteral("column %1, %2")
+                                                       .arg(cell.column())
+                                                       .arg(size ? "larger" : "as shown")));
+            }
+        }
     }
 
     // Every cell of every kind's run from 0 and 1, and of a run with a
     // negative start value ("+-" in its formulas), looks as Qt draws it.
     void everyCellLooksAsQtDrawsIt() {
-        QTreeWidget* list = window->FLV;
+        ResultListView* list = window->FLV;
         ReportRecorder reports; // the last run ends on a zero divisor at row 3
         const std::pair<const char*, const char*> runs[] = {
             {"N4", "0"},  {"N21", "0"}, {"N31", "0"}, {"N41", "0"},
@@ -338,8 +373,8 @@ class TestWindowLayout : public QObject {
         for (const auto& [item, first] : runs) {
             window->Edit1->setText(QLatin1String(first));
             window->findChild<QAction*>(QLatin1String(item))->trigger();
-            QVERIFY(list->topLevelItemCount() > 0);
-            for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            QVERIFY(list->rowCount() > 0);
+            for (int row = 0; row < list->rowCount(); ++row) {
                 for (int column = 1; column <= 3; ++column) {
                     const QModelIndex cell = list->model()->index(row, column);
                     const auto [drawn, byQt] =
@@ -523,6 +558,27 @@ class TestWindowLayout : public QObject {
             QCOMPARE(header()->sectionSize(2), 350);
             QCOMPARE(header()->sectionSize(3), formula);
         }
+    }
+
+    // The header measures its captions again when the list's font or the
+    // style sheet changes: a larger font makes the formula's caption wider,
+    // and so does more padding.
+    void headerFollowsFontAndStyle() {
+        window->N21->trigger();
+        const int before = header()->sectionSizeHint(3);
+        QFont larger = window->FLV->font();
+        if (larger.pixelSize() > 0)
+            larger.setPixelSize(larger.pixelSize() * 2);
+        else
+            larger.setPointSizeF(larger.pointSizeF() * 2);
+        window->FLV->setFont(larger);
+        const int afterFont = header()->sectionSizeHint(3);
+        QVERIFY2(afterFont > before,
+                 qPrintable(QStringLiteral("%1 then %2").arg(before).arg(afterFont)));
+        window->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 20px; }"));
+        const int afterStyle = header()->sectionSizeHint(3);
+        QVERIFY2(afterStyle > afterFont,
+                 qPrintable(QStringLiteral("%1 then %2").arg(afterFont).arg(afterStyle)));
     }
 
     // The header's dividers in the declared order from the left, each the

@@ -4,14 +4,14 @@
 # from the menu through AT-SPI, the rows read back as morvane-table prints
 # them; the names and roles of the window, menu bar, fields and list; the
 # list's row count; three columns whose headers stand where they are drawn;
-# F10, Left, Right and Escape keep the focus in the menu bar; un-maximized,
-# the client area below the themed menu bar is 1265 x 761; Ctrl+G opens the
-# chart, and the focus events read its header, legend and points as the keys
-# move over them; F1 opens the help, whose headings and links (those of its
-# source HELP_HTML) a screen reader lists, Tab takes the focus from link to
-# link and Enter or a screen reader's press follows one (see
-# tests/support/atspi_run.py); the program ends with status 0 and nothing on
-# standard error.
+# F10, Left, Right and Escape keep the focus in the menu bar; Ctrl+H erases
+# in a start field as Backspace does; un-maximized, the client area below the
+# themed menu bar is 1265 x 761; Ctrl+G opens the chart, and the focus events
+# read its header, legend and points as the keys move over them; F1 opens the
+# help, whose headings and links (those of its source HELP_HTML) a screen
+# reader lists, Tab takes the focus from link to link and Enter or a screen
+# reader's press follows one (see tests/support/atspi_run.py); the program
+# ends with status 0 and nothing on standard error.
 # Usage: scripts/x-session DIR -- dbus-run-session -- xvfb_atspi_test.sh PROGRAM TABLE_TOOL HELP_HTML
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh

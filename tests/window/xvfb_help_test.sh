@@ -3,8 +3,9 @@
 # the window "עזרה", which fits the screen's work area with its frame, carries
 # the program's icon and leaves the main window working (Ctrl+G still opens the
 # chart); F1 in the chart raises and activates the same one window, and so
-# does F1 in the main window again. Escape closes it, and closing the main
-# window ends the program with 0.
+# does F1 in the main window again. Escape closes it, and so does Ctrl+W,
+# which closes the chart too; closing the main window ends the program with
+# 0, and so does Ctrl+Q in any of the three windows, the other two open.
 # Usage: scripts/x-session DIR -- xvfb_help_test.sh PROGRAM SCREENSHOT
 set -euo pipefail
 # shellcheck source=scripts/x-session.sh
@@ -95,6 +96,43 @@ help_gone() { [ -z "$(help_windows)" ]; }
 poll 300 help_gone || fail "Escape did not close the help"
 kill -0 "$program_pid" 2>/dev/null || fail "closing the help ended the program"
 
+# Ctrl+W closes the help, then the chart; the main window goes on.
+focus_window 300
+press_keys F1
+poll 300 one_help_active || fail "F1 did not activate the help again"
+help=$(help_windows)
+xdotool key ctrl+w
+poll 300 help_gone || fail "Ctrl+W did not close the help"
+poll 300 chart_active || fail "the chart did not get the focus"
+xdotool key ctrl+w
+chart_gone() { ! xwininfo -id "$chart" 2>/dev/null | grep -q IsViewable; }
+poll 300 chart_gone || fail "Ctrl+W did not close the chart"
+kill -0 "$program_pid" 2>/dev/null || fail "Ctrl+W ended the program"
+xwininfo -id "$window" | grep -q IsViewable || fail "Ctrl+W closed the main window"
+echo "Ctrl+W closed the help, then the chart; the main window stays"
+
 close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status"
 echo "closed with exit status 0"
+
+# Ctrl+Q from each of the three windows, the other two open, ends the
+# program with 0.
+for where in main chart help; do
+  start_window "$program"
+  xdotool key ctrl+g
+  poll 300 window_titled "$chart_title" || fail "Ctrl+G opened no chart"
+  chart=$found
+  focus_window 300
+  press_keys F1
+  poll 300 one_help_active || fail "F1 opened no active help window"
+  help=$(help_windows)
+  case $where in
+  main) focus_window 300 ;;
+  chart) poll 300 chart_active || fail "the chart did not get the focus" ;;
+  help) ;;
+  esac
+  xdotool key ctrl+q
+  program_ends 300 "Ctrl+Q in the $where window"
+  [ "$close_status" -eq 0 ] || fail "Ctrl+Q in the $where window: exit status $close_status"
+  echo "Ctrl+Q in the $where window, the other two open: the program ended with status 0"
+done
