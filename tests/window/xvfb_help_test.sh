@@ -119,9 +119,10 @@ echo "closed with exit status 0"
 # program with 0.
 for where in main chart help; do
   start_window "$program"
+  note_windows
   xdotool key ctrl+g
-  poll 300 window_titled "$chart_title" || fail "Ctrl+G opened no chart"
-  chart=$found
+  poll 300 opened_window || fail "Ctrl+G opened no chart"
+  chart=$opened
   focus_window 300
   press_keys F1
   poll 300 one_help_active || fail "F1 opened no active help window"
