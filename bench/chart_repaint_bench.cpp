@@ -10,10 +10,7 @@
 #include "chart/convergence_window.h"
 #include "themed_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <chrono>
@@ -24,21 +21,15 @@ namespace {
 
 constexpr int calls = 20;
 
-void untilPainted(PaintSeen& paints) {
-    while (!paints.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-    paints.painted = false;
-}
-
 [[gnu::noinline]] void fullRepaintOnce(ConvergenceChart* chart, PaintSeen& paints) {
     chart->setData(chart->data());
-    untilPainted(paints);
+    paints.untilPainted();
 }
 
 [[gnu::noinline]] void cursorMoveOnce(ConvergenceChart* chart, PaintSeen& paints, int key) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(chart, &press);
-    untilPainted(paints);
+    paints.untilPainted();
 }
 
 // The median of a step's wall-clock times, in microseconds.
@@ -47,9 +38,7 @@ template <typename Step> long long medianMicros(Step step) {
     for (int call = 0; call < calls; ++call) {
         const auto start = std::chrono::steady_clock::now();
         step(call);
-        times.push_back(std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::steady_clock::now() - start)
-                            .count());
+        times.push_back(microsSince(start));
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -58,34 +47,30 @@ template <typename Step> long long medianMicros(Step step) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    const ThemedWindow window;
-    if (!window.themed())
-        return 1;
-    window->Edit1->setText(QStringLiteral("0"));
-    window->Edit2->setText(QStringLiteral("1"));
-    window->N21->trigger();
-    window->convergenceChartAction->trigger();
-    const auto charts = window->findChildren<ConvergenceWindow*>();
-    if (charts.size() != 1)
-        return 1;
-    ConvergenceChart* chart = charts.front()->chart();
-    charts.front()->activateWindow();
-    chart->setFocus();
-    for (int settle = 0; settle < 50 && !(chart->hasFocus() && chart->data()); ++settle)
-        QCoreApplication::processEvents();
-    for (int settle = 0; settle < 20; ++settle)
-        QCoreApplication::processEvents();
-    if (!chart->hasFocus() || !chart->data())
-        return 1;
+    return withThemedWindow(argc, argv, [](const ThemedWindow& window) {
+        runFromZeroAndOne(window, window->N21);
+        window->convergenceChartAction->trigger();
+        const auto charts = window->findChildren<ConvergenceWindow*>();
+        if (charts.size() != 1)
+            return 1;
+        ConvergenceChart* chart = charts.front()->chart();
+        charts.front()->activateWindow();
+        chart->setFocus();
+        for (int round = 0; round < 50 && !(chart->hasFocus() && chart->data()); ++round)
+            QCoreApplication::processEvents();
+        settle();
+        if (!chart->hasFocus() || !chart->data())
+            return 1;
 
-    PaintSeen paints;
-    chart->installEventFilter(&paints);
-    const long long full = medianMicros([&](int) { fullRepaintOnce(chart, paints); });
-    // Right and Left in turn: the cursor steps to the next mark and back.
-    const long long move = medianMicros(
-        [&](int call) { cursorMoveOnce(chart, paints, call % 2 ? Qt::Key_Left : Qt::Key_Right); });
-    std::printf("calls %d\nfull_repaint_us %lld\ncursor_move_us %lld\nchart_size %dx%d\n", calls,
-                full, move, chart->width(), chart->height());
-    return 0;
+        PaintSeen paints;
+        chart->installEventFilter(&paints);
+        const long long full = medianMicros([&](int) { fullRepaintOnce(chart, paints); });
+        // Right and Left in turn: the cursor steps to the next mark and back.
+        const long long move = medianMicros([&](int call) {
+            cursorMoveOnce(chart, paints, call % 2 ? Qt::Key_Left : Qt::Key_Right);
+        });
+        std::printf("calls %d\nfull_repaint_us %lld\ncursor_move_us %lld\nchart_size %dx%d\n",
+                    calls, full, move, chart->width(), chart->height());
+        return 0;
+    });
 }

@@ -7,28 +7,17 @@
 # Prints each round, the medians, and the load.
 # Usage: bench/chart_repaint_bench.sh BUILD_DIR ROUNDS [CONTENDER]
 set -euo pipefail
-root=$(realpath "$(dirname "$0")/..")
-build=$(realpath "$1")
-rounds=$2
-program=$build/bin/chart_repaint_bench
-contender=$(realpath "${3:-$program}")
-export QT_QPA_PLATFORM=offscreen:configfile=$root/tests/support/offscreen_1280x800.json
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/offscreen_pair.sh
+source "$(dirname "$0")/offscreen_pair.sh" chart_repaint_bench "$@"
 
 # count PROGRAM FUNCTION: the instructions per call of FUNCTION.
 count() {
-  valgrind --tool=callgrind --callgrind-out-file="$work/out" --toggle-collect="*$2*" \
-    "$1" >"$work/stdout" 2>/dev/null
   local total calls
-  total=$(sed -n 's/^summary: //p' "$work/out")
+  total=$(callgrindSummary "$1" "*$2*")
   calls=$(sed -n 's/^calls //p' "$work/stdout")
   echo $((total / calls))
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-echo "machine: $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "chart size: $("$program" 2>/dev/null | sed -n 's/^chart_size //p')"
 : >"$work/counts"
 for round in $(seq "$rounds"); do
@@ -47,7 +36,7 @@ for round in $(seq $((rounds * 2))); do
     "$(sed -n 's/^full_repaint_us //p' <<<"$b") $(sed -n 's/^cursor_move_us //p' <<<"$b")" \
     >>"$work/times"
 done
-echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "load average after: $(loadAverage)"
 for step in fullRepaintOnce cursorMoveOnce; do
   echo "median $step instructions: $(awk -v s=$step '$1 == s { print $2 }' "$work/counts" | median)," \
     "contender's: $(awk -v s=$step '$1 == s { print $3 }' "$work/counts" | median)"

@@ -7,7 +7,6 @@
 #include "help/help_window.h"
 #include "themed_window.h"
 
-#include <QApplication>
 #include <QTextBrowser>
 
 #include <chrono>
@@ -19,25 +18,19 @@ namespace {
 [[gnu::noinline]] HelpWindow* helpOpenOnce(QWidget* window, PaintSeen& paints) {
     HelpWindow* help = showHelp(window, HelpPart::Top);
     help->browser()->viewport()->installEventFilter(&paints);
-    while (!paints.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    paints.untilPainted();
     return help;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    const ThemedWindow window;
-    if (!window.themed())
-        return 1;
-
-    PaintSeen paints;
-    const auto start = std::chrono::steady_clock::now();
-    const HelpWindow* help = helpOpenOnce(window.get(), paints);
-    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - start);
-    std::printf("help_open_us %lld\nhelp_size %dx%d\n", static_cast<long long>(micros.count()),
-                help->width(), help->height());
-    return 0;
+    return withThemedWindow(argc, argv, [](const ThemedWindow& window) {
+        PaintSeen paints;
+        const auto start = std::chrono::steady_clock::now();
+        const HelpWindow* help = helpOpenOnce(window.get(), paints);
+        const long long micros = microsSince(start);
+        std::printf("help_open_us %lld\nhelp_size %dx%d\n", micros, help->width(), help->height());
+        return 0;
+    });
 }

@@ -8,21 +8,10 @@
 # range, and the load.
 # Usage: bench/help_open_bench.sh BUILD_DIR ROUNDS [CONTENDER]
 set -euo pipefail
-root=$(realpath "$(dirname "$0")/..")
-build=$(realpath "$1")
-rounds=$2
-program=$build/bin/help_open_bench
-contender=$(realpath "${3:-$program}")
-export QT_QPA_PLATFORM=offscreen:configfile=$root/tests/support/offscreen_1280x800.json
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/offscreen_pair.sh
+source "$(dirname "$0")/offscreen_pair.sh" help_open_bench "$@"
 
-count() {
-  valgrind --tool=callgrind --callgrind-out-file="$work/out" --toggle-collect='*helpOpenOnce*' \
-    "$1" >/dev/null 2>&1
-  sed -n 's/^summary: //p' "$work/out"
-}
+count() { callgrindSummary "$1" '*helpOpenOnce*'; }
 micros() { "$1" 2>/dev/null | sed -n 's/^help_open_us //p'; }
 spread() {
   sort -g | awk '{ v[NR] = $1 } END {
@@ -30,7 +19,6 @@ spread() {
       v[int((NR + 1) / 2)], v[int((NR + 3) / 4)], v[int((3 * NR + 3) / 4)], v[1], v[NR] }'
 }
 
-echo "machine: $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "help size: $("$program" 2>/dev/null | sed -n 's/^help_size //p')," \
   "contender's: $("$contender" 2>/dev/null | sed -n 's/^help_size //p')"
 : >"$work/instructions"
@@ -46,8 +34,8 @@ for round in $(seq $((rounds * 4))); do
   else b=$(micros "$contender"); a=$(micros "$program"); fi
   echo "$a $b" >>"$work/times"
 done
-echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "median opening, µs: $(cut -d' ' -f1 "$work/times" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')," \
-  "contender's: $(cut -d' ' -f2 "$work/times" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')"
+echo "load average after: $(loadAverage)"
+echo "median opening, µs: $(cut -d' ' -f1 "$work/times" | median)," \
+  "contender's: $(cut -d' ' -f2 "$work/times" | median)"
 echo "instructions over the contender's: $(spread <"$work/instructions")"
 echo "wall time over the contender's:    $(awk '{ print $1 / $2 }' "$work/times" | spread)"

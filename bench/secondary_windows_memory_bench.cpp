@@ -9,10 +9,7 @@
 #include "help/help_window.h"
 #include "themed_window.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QTextBrowser>
 
 #include <malloc.h>
@@ -32,59 +29,47 @@ long long residentKb() {
     return -1;
 }
 
-void settle() {
-    for (int round = 0; round < 20; ++round)
-        QCoreApplication::processEvents();
-}
-
 template <typename Open> long long openMicros(Open open) {
     const auto start = std::chrono::steady_clock::now();
     PaintSeen paints;
     QWidget* painted = open();
     painted->installEventFilter(&paints);
-    while (!paints.painted)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    paints.untilPainted();
     painted->removeEventFilter(&paints);
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                 start)
-        .count();
+    return microsSince(start);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    const ThemedWindow window;
-    if (!window.themed())
-        return 1;
-    window->Edit1->setText(QStringLiteral("0"));
-    window->Edit2->setText(QStringLiteral("1"));
-    window->N21->trigger();
-    settle();
-    malloc_trim(0);
-    std::printf("rss_before_kb %lld\n", residentKb());
-    for (int round = 1; round <= 2; ++round) {
-        ConvergenceWindow* chart = nullptr;
-        const long long chartOpen = openMicros([&]() -> QWidget* {
-            window->convergenceChartAction->trigger();
-            chart = window->findChild<ConvergenceWindow*>();
-            return chart->chart();
-        });
-        HelpWindow* help = nullptr;
-        const long long helpOpen = openMicros([&]() -> QWidget* {
-            help = showHelp(window.get(), HelpPart::Top);
-            return help->browser()->viewport();
-        });
+    return withThemedWindow(argc, argv, [](const ThemedWindow& window) {
+        runFromZeroAndOne(window, window->N21);
         settle();
-        std::printf("round %d: chart_open_us %lld help_open_us %lld rss_open_kb %lld\n", round,
-                    chartOpen, helpOpen, residentKb());
-        chart->close();
-        help->close();
-        settle();
-        const long long closed = residentKb();
         malloc_trim(0);
-        std::printf("round %d: rss_closed_kb %lld rss_closed_trimmed_kb %lld\n", round, closed,
-                    residentKb());
-    }
-    return 0;
+        std::printf("rss_before_kb %lld\n", residentKb());
+        for (int round = 1; round <= 2; ++round) {
+            ConvergenceWindow* chart = nullptr;
+            const long long chartOpen = openMicros([&]() -> QWidget* {
+                window->convergenceChartAction->trigger();
+                chart = window->findChild<ConvergenceWindow*>();
+                return chart->chart();
+            });
+            HelpWindow* help = nullptr;
+            const long long helpOpen = openMicros([&]() -> QWidget* {
+                help = showHelp(window.get(), HelpPart::Top);
+                return help->browser()->viewport();
+            });
+            settle();
+            std::printf("round %d: chart_open_us %lld help_open_us %lld rss_open_kb %lld\n", round,
+                        chartOpen, helpOpen, residentKb());
+            chart->close();
+            help->close();
+            settle();
+            const long long closed = residentKb();
+            malloc_trim(0);
+            std::printf("round %d: rss_closed_kb %lld rss_closed_trimmed_kb %lld\n", round, closed,
+                        residentKb());
+        }
+        return 0;
+    });
 }

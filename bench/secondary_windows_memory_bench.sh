@@ -7,15 +7,8 @@
 # openings' times. Prints each start, the medians, and the load.
 # Usage: bench/secondary_windows_memory_bench.sh BUILD_DIR ROUNDS [CONTENDER]
 set -euo pipefail
-root=$(realpath "$(dirname "$0")/..")
-build=$(realpath "$1")
-rounds=$2
-program=$build/bin/secondary_windows_memory_bench
-contender=$(realpath "${3:-$program}")
-export QT_QPA_PLATFORM=offscreen:configfile=$root/tests/support/offscreen_1280x800.json
-export LC_ALL=C.UTF-8
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=bench/offscreen_pair.sh
+source "$(dirname "$0")/offscreen_pair.sh" secondary_windows_memory_bench "$@"
 
 # One start: "left1 trimmed1 left2 trimmed2 chart1 help1 chart2 help2", in kB and µs.
 start() {
@@ -25,9 +18,7 @@ start() {
     /chart_open_us/ { chart[$2 + 0] = $4; help[$2 + 0] = $6 }
     END { print left[1], trimmed[1], left[2], trimmed[2], chart[1], help[1], chart[2], help[2] }'
 }
-median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-echo "machine: $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "columns: kB left after the 1st close, trimmed; after the 2nd, trimmed;" \
   "µs chart 1st opening, help 1st; chart 2nd, help 2nd"
 : >"$work/program"
@@ -37,7 +28,7 @@ for round in $(seq "$rounds"); do
   else start "$contender" >>"$work/contender"; start "$program" >>"$work/program"; fi
   echo "round $round: $(tail -1 "$work/program") / $(tail -1 "$work/contender")"
 done
-echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "load average after: $(loadAverage)"
 for who in program contender; do
   medians=""
   for column in 1 2 3 4 5 6 7 8; do

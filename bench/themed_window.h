@@ -1,18 +1,44 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the window benchmarks share: the main window as a user starts it
-// (themed, shown, settled), and a filter that sees a widget's paint.
+// (themed, shown, settled), a run in it, and a filter that sees a widget's
+// paint.
 #include "shell/theme_registry.h"
 #include "window/unit1.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 
+#include <chrono>
 #include <memory>
+
+// Lets Qt handle the events that showing or opening a window posts.
+inline void settle() {
+    for (int round = 0; round < 20; ++round)
+        QCoreApplication::processEvents();
+}
+
+// The microseconds of the steady clock since start.
+inline long long microsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+        .count();
+}
 
 class PaintSeen : public QObject {
   public:
     bool painted = false;
+
+    // Lets Qt handle events until the widget watched has painted, then
+    // watches for the next paint.
+    void untilPainted() {
+        while (!painted)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        painted = false;
+    }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -31,8 +57,7 @@ class ThemedWindow {
             return;
         themes_.applyActive(window_.get());
         window_->show();
-        for (int settle = 0; settle < 20; ++settle)
-            QCoreApplication::processEvents();
+        settle();
         themed_ = true;
     }
     ~ThemedWindow() { Form1 = nullptr; }
@@ -48,3 +73,18 @@ class ThemedWindow {
     std::unique_ptr<TForm1> window_;
     bool themed_ = false;
 };
+
+// A run from 0 and 1 of the kind behind the menu item, as a user starts it.
+inline void runFromZeroAndOne(const ThemedWindow& window, QAction* item) {
+    window->Edit1->setText(QStringLiteral("0"));
+    window->Edit2->setText(QStringLiteral("1"));
+    item->trigger();
+}
+
+// A benchmark's main: measure(window) with the themed main window of a new
+// application, or 1 when the theme cannot be set.
+template <typename Measure> int withThemedWindow(int argc, char* argv[], Measure measure) {
+    QApplication application(argc, argv);
+    const ThemedWindow window;
+    return window.themed() ? measure(window) : 1;
+}

@@ -2,10 +2,13 @@
 # Sourced by the scripts that drive the real window inside scripts/x-session
 # (which gives them the X server, openbox and a private HOME and TMPDIR):
 # finding, watching and closing the window. Every wait polls a condition
-# and has a deadline that only bounds a hang.
+# and has a deadline that only bounds a hang. Windows are found by their
+# class and kind, and a dialog as the window a key opened, never by their
+# titles: those are the catalogue's words, which a test may check.
 
-# shellcheck source=scripts/window-title.sh
-source "$(dirname "${BASH_SOURCE[0]}")/window-title.sh"
+# The class of the program's windows (WM_CLASS; under Wine, the program
+# file's name): set it before sourcing to drive another build.
+program_class=${program_class:-Morvane}
 
 [ -n "${DISPLAY:-}" ] || { echo "FAILED: no DISPLAY: run this through scripts/x-session"; exit 1; }
 work=$(mktemp -d)
@@ -64,15 +67,27 @@ poll() { # SECONDS CONDITION...
   done
 }
 
-# Sets $found to a shown window titled TITLE, if there is one.
-window_titled() { # TITLE
-  found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+# The program's shown windows of a kind, its first window type (NORMAL: the
+# main window; DIALOG: its dialogs, the help and the chart, which name
+# NORMAL second), sorted; both kinds without KIND. Menus and tooltips are
+# neither.
+program_windows() { # [KIND]
+  local id
+  for id in $(xdotool search --onlyvisible --class "$program_class" 2>/dev/null); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null |
+      grep -q -E "= _NET_WM_WINDOW_TYPE_(${1:-DIALOG|NORMAL})(,|\$)" && echo "$id"
+  done | sort
+}
+
+# Sets $found to the program's main window, once it is shown.
+main_window_shown() {
+  found=$(program_windows NORMAL | head -n 1)
   [ -n "$found" ]
 }
 
-# Sets $window to the program's window, found by its title within SECONDS.
+# Sets $window to the program's main window, found within SECONDS.
 find_window() {
-  poll "$1" window_titled "$window_title" || fail "no window titled $window_title"
+  poll "$1" main_window_shown || fail "no window of class $program_class shown"
   window=$found
   echo "window $window"
 }
@@ -82,7 +97,7 @@ find_window() {
 # and HEIGHT to its geometry.
 popup_open() {
   local id
-  for id in $(xdotool search --onlyvisible --class Morvane 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --class "$program_class" 2>/dev/null); do
     [ "$id" = "$window" ] && continue
     eval "$(xdotool getwindowgeometry --shell "$id")"
     [ "$HEIGHT" -gt 60 ] && [ "$HEIGHT" -lt 400 ] && popup=$id && return 0
@@ -112,58 +127,47 @@ press_keys() { # KEY...
   "$x_session_scripts/x-key" "$@"
 }
 
-# Sets $dialog to the visible window titled TITLE, found within SECONDS,
-# once it has the keyboard focus. Keys then go where the focus is, as a
-# user's would: keys sent to a window (xdotool --window) outlive it, and the
-# release of a Return that closed a dialog reaches the box that follows it.
+# The program's windows now, so that a window opened after it is found
+# (find_opened, key_opens).
+note_windows() { windows_before=$(program_windows); }
+# Sets $opened to a window shown since note_windows.
+opened_window() {
+  opened=$(comm -13 <(echo "$windows_before") <(program_windows) | tail -n 1)
+  [ -n "$opened" ]
+}
+# Sets $dialog to the window opened since note_windows, found within
+# SECONDS, once it has the keyboard focus; fails unless it is titled TITLE,
+# when given. Keys then go where the focus is, as a user's would: keys sent
+# to a window (xdotool --window) outlive it, and the release of a Return
+# that closed a dialog reaches the box that follows it.
 dialog_focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$dialog" ]; }
-# (A search fails outright when a window goes away while it runs, as the
-# file dialog does when the box comes: it is asked again until the deadline.)
-titled() { dialog=$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1) && [ -n "$dialog" ]; }
-find_titled() { # SECONDS TITLE
-  title=$2
-  poll "$1" titled || fail "no window titled $2"
-  poll "$1" dialog_focused || fail "the window titled $2 did not get the focus"
+find_opened() { # SECONDS [TITLE]
+  local name
+  poll "$1" opened_window || fail "no window opened within $1 s${2:+ (expected: $2)}"
+  dialog=$opened
+  if [ -n "${2:-}" ]; then
+    name=$(xdotool getwindowname "$dialog" 2>/dev/null || true)
+    [ "$name" = "$2" ] || fail "the window \"$name\" opened, not \"$2\""
+  fi
+  poll "$1" dialog_focused || fail "the window opened (${2:-$dialog}) did not get the focus"
 }
 dialog_gone() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
 
-# The program's shown windows and dialogs (no menus, no tooltips), sorted.
-program_windows() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-    xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q -e _DIALOG -e _NORMAL && echo "$id"
-  done | sort
-}
-
-help_title='עזרה' # as app/help/help_window.cpp titles it
-# Sets $opened to a window shown since $windows_before, the one titled
-# $title if there is one.
-opened_window() {
-  local id
-  opened=
-  for id in $(comm -13 <(echo "$windows_before") <(program_windows)); do
-    opened=$id
-    [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$title" ] && return 0
-  done
-  [ -n "$opened" ]
-}
 # Presses KEYS (xdotool's names: ctrl+s) where the focus is, and sets
-# $dialog to the window titled TITLE that they open, as find_titled does.
+# $dialog to the window they open, titled TITLE, as find_opened does.
 # F1 follows KEYS, so that keys that open nothing fail at once, not at a
 # deadline: a modal dialog takes the keys from the window it opens over, so
 # F1 reaches that window, and opens the help there, only when KEYS opened
-# no dialog. Any other window that opens fails at once too.
+# no dialog.
 key_opens() { # KEYS TITLE
-  local name
-  windows_before=$(program_windows)
-  title=$2
+  note_windows
   press_keys "$1" F1
   poll 300 opened_window || fail "$1 opened no window within 300 s (nor did the F1 after it)"
+  local name
   name=$(xdotool getwindowname "$opened" 2>/dev/null || true)
-  [ "$name" != "$help_title" ] || fail "$1 opened no dialog: the F1 pressed after it opened the help"
-  [ "$name" = "$2" ] || fail "$1 opened the window \"$name\", not \"$2\""
-  dialog=$opened
-  poll 300 dialog_focused || fail "the window titled $2 did not get the focus"
+  [ "$name" = "$2" ] ||
+    fail "$1 opened the window \"$name\", not \"$2\" (the F1 pressed after it opens the help when $1 opens nothing)"
+  find_opened 300 "$2"
 }
 
 # Types NAME into the focused file dialog's name field (its text selected

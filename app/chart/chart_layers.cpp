@@ -4,6 +4,7 @@
 #include "chart/chart_text.h"
 #include "chart/chart_tips.h"
 #include "chart/kind_pen.h"
+#include "common/interface_direction.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -133,7 +134,7 @@ void paintChartLayers(QPainter& painter, const ChartFrame& frame,
                       const std::optional<ChartData>& data, const QPalette& colours,
                       const QFont& font) {
     painter.save();
-    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setLayoutDirection(interfaceDirection());
     painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(frame.area, colours.color(QPalette::Base));

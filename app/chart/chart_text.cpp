@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chart/chart_text.h"
 
+#include "common/interface_direction.h"
 #include "common/paper_text.h"
 
 #include <QFontMetricsF>
@@ -16,11 +17,11 @@
 
 ChartText::ChartText(const QString& text, const QFont& font, double width, int flags)
     : layout_(std::make_unique<QTextLayout>(text, font)), flags_(flags) {
-    // The chart reads right to left; alignment flags name the side by that
+    // The chart reads in the interface's direction; alignment flags name the side by that
     // direction unless they hold Qt::AlignAbsolute, as for QPainter::drawText.
-    QTextOption option(
-        QStyle::visualAlignment(Qt::RightToLeft, Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
-    option.setTextDirection(Qt::RightToLeft);
+    QTextOption option(QStyle::visualAlignment(interfaceDirection(),
+                                               Qt::Alignment(flags & Qt::AlignHorizontal_Mask)));
+    option.setTextDirection(interfaceDirection());
     option.setWrapMode((flags & Qt::TextWordWrap) != 0 ? QTextOption::WordWrap
                                                        : QTextOption::NoWrap);
     layout_->setTextOption(option);

@@ -5,13 +5,15 @@
 #include "common/engine_text.h"
 #include "common/kind_presentation.h"
 
+#include <QCoreApplication>
+
 using morvane::SeriesEnd;
 
 QString pointTip(const QString& caption, const morvane::ConvergencePoint& point) {
-    return caption + QStringLiteral("\nשורה %1\nיחס: %2\nספרות עשרוניות נכונות: %3")
-                         .arg(isolated(QString::number(point.row)),
-                              isolated(fromEngineText(point.ratioText)),
-                              QString::number(point.correctDecimals));
+    return caption +
+           QCoreApplication::translate("ChartTips", "\nRow %1\nRatio: %2\nCorrect decimals: %3")
+               .arg(isolated(QString::number(point.row)), isolated(fromEngineText(point.ratioText)),
+                    QString::number(point.correctDecimals));
 }
 
 QString endTip(const QString& caption, const morvane::ConvergenceSeries& series) {
@@ -19,14 +21,19 @@ QString endTip(const QString& caption, const morvane::ConvergenceSeries& series)
     switch (series.end) {
     case SeriesEnd::RowCap:
         return caption +
-               QStringLiteral("\nשורה %1 היא תקרת השורות: השורה הוסרה והרצף נעצר כאן.").arg(row);
-    case SeriesEnd::NegativeTerm:
-        return caption +
-               QStringLiteral("\nהאיבר של שורה %1 גלש לערך שלילי: השורה הוסרה והרצף נעצר כאן.")
+               QCoreApplication::translate(
+                   "ChartTips",
+                   "\nRow %1 is the row cap: the row was removed and the sequence stops here.")
                    .arg(row);
+    case SeriesEnd::NegativeTerm:
+        return caption + QCoreApplication::translate(
+                             "ChartTips", "\nThe term of row %1 overflowed to a negative value: "
+                                          "the row was removed and the sequence stops here.")
+                             .arg(row);
     case SeriesEnd::DivisionError:
-        return caption + QStringLiteral("\nהחישוב של שורה %1 נכשל: %2")
-                             .arg(row, isolated(fromEngineText(series.reportText())));
+        return caption +
+               QCoreApplication::translate("ChartTips", "\nThe calculation of row %1 failed: %2")
+                   .arg(row, isolated(fromEngineText(series.reportText())));
     case SeriesEnd::ConvertError:
         break;
     }
@@ -38,41 +45,48 @@ QString spokenTip(const QString& tip) {
 }
 
 QString horizontalAxisTitle() {
-    return QStringLiteral("שורה ברשימה");
+    return QCoreApplication::translate("ChartTips", "Row in the list");
 }
 
 QString verticalAxisTitle() {
-    return QStringLiteral("ספרות עשרוניות נכונות");
+    return QCoreApplication::translate("ChartTips", "Correct decimals");
 }
 
 QStringList headerLines(const std::optional<ChartData>& data) {
     QStringList header;
     if (data)
-        header << QStringLiteral("ערכי התחלה: %1 ו־%2   ·   מפריד עשרוני: \"%3\"   ·   ברשימה: %4")
+        header << QCoreApplication::translate(
+                      "ChartTips",
+                      "Start values: %1 and %2   ·   decimal separator: \"%3\"   ·   listed: %4")
                       .arg(isolated(QString::number(data->firstValue)),
                            isolated(QString::number(data->secondValue)),
                            isolated(QString::fromUcs4(&data->decimalSeparator, 1)),
                            kindCaption(data->current));
     else
-        header << QStringLiteral("הרשימה ריקה: בחרו רצף בתפריט \"מצע איברים\".");
-    header << QStringLiteral("ציר אנכי: ספרות עשרוניות נכונות – כמה מתשע־עשרה הספרות שאחרי "
-                             "המפריד בטקסט היחס זהות, מהראשונה והלאה, לפיתוח העשרוני המדויק של "
-                             "הגבול.");
+        header << QCoreApplication::translate(
+            "ChartTips", "The list is empty: choose a sequence in the menu \"Sequence terms\".");
+    header << QCoreApplication::translate(
+        "ChartTips", "Vertical axis: correct decimals – how many of the nineteen digits after the "
+                     "separator in the ratio's text agree, from the first on, with the exact "
+                     "decimal expansion of the limit.");
     return header;
 }
 
 QString chartSummary(const std::optional<ChartData>& data) {
     QStringList lines = headerLines(data);
     // The header says what the vertical axis counts.
-    lines << QStringLiteral("ציר אופקי: %1.").arg(horizontalAxisTitle());
+    lines << QCoreApplication::translate("ChartTips", "Horizontal axis: %1.")
+                 .arg(horizontalAxisTitle());
     if (data)
         for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
             const morvane::ConvergenceSeries& series = data->series.at(std::size_t(kind));
             const QString caption = kindCaption(kind);
             QString line =
-                caption + QStringLiteral(": ") + QString::fromUtf16(presentationOf(kind).lineName) +
-                (kind == data->current ? QStringLiteral(" מודגש, הרצף שברשימה") : QString()) +
-                QStringLiteral(", %1 נקודות. ").arg(series.points.size());
+                caption + QStringLiteral(": ") + kindLineName(kind) +
+                (kind == data->current
+                     ? QCoreApplication::translate("ChartTips", " bold, the listed sequence")
+                     : QString()) +
+                QCoreApplication::translate("ChartTips", ", %1 points. ").arg(series.points.size());
             // The end's tooltip without its caption: where and why it ends.
             line += endTip(caption, series).section(QLatin1Char('\n'), 1);
             lines << line;
@@ -81,18 +95,21 @@ QString chartSummary(const std::optional<ChartData>& data) {
 }
 
 QString chartKeysText() {
-    return QStringLiteral("חץ ימינה ושמאלה: הנקודה הבאה או הקודמת ברצף. חץ למטה ולמעלה: הרצף "
-                          "הבא או הקודם במקרא. Home ו־End: תחילת הרצף וסופו. Page Down ו־Page "
-                          "Up: עשר שורות קדימה או אחורה.");
+    return QCoreApplication::translate(
+        "ChartTips",
+        "Right and Left arrows: the next or previous point of the sequence. Down and Up arrows: "
+        "the next or previous sequence of the legend. Home and End: the start and the end of the "
+        "sequence. Page Down and Page Up: ten rows forward or back.");
 }
 
 QString chartAnnouncement(const ChartData& data, const QString& cursorWords) {
-    QString line = QStringLiteral("ברשימה: %1, מ־%2 ו־%3.")
+    QString line = QCoreApplication::translate("ChartTips", "Listed: %1, from %2 and %3.")
                        .arg(kindCaption(data.current), isolated(QString::number(data.firstValue)),
                             isolated(QString::number(data.secondValue)));
     // The cursor's series and row (or its end); its ratio is read as the
     // cursor moves.
     if (!cursorWords.isEmpty())
-        line += QStringLiteral(" הסמן: %1.").arg(cursorWords);
-    return line + QStringLiteral(" החצים מזיזים את הסמן, Enter מקריא את כל הגרף.");
+        line += QCoreApplication::translate("ChartTips", " Cursor: %1.").arg(cursorWords);
+    return line + QCoreApplication::translate(
+                      "ChartTips", " The arrows move the cursor, Enter reads the whole chart.");
 }

@@ -6,6 +6,7 @@
 #include "chart/chart_layers.h"
 #include "chart/chart_text.h"
 #include "chart/chart_tips.h"
+#include "common/interface_direction.h"
 #include "common/kind_presentation.h"
 
 #include <QAccessible>
@@ -129,7 +130,7 @@ void ConvergenceChart::paintCursor(QPainter& painter) const {
     const QColor ink = palette().color(QPalette::Highlight);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setLayoutDirection(Qt::RightToLeft);
+    painter.setLayoutDirection(interfaceDirection());
     painter.setPen(QPen(ink, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));

@@ -24,7 +24,7 @@
 // Closing hides it and gives back its window-system window and backing store;
 // it stays the one chart window of the main window.
 ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, secondaryWindowFlags) {
-    setUpSecondaryWindow(*this, QStringLiteral("convergenceWindow"), QStringLiteral("גרף התכנסות"));
+    setUpSecondaryWindow(*this, QStringLiteral("convergenceWindow"), tr("Convergence chart"));
 
     chart_ = new ConvergenceChart(this);
     chart_->setFont(owner->font());
@@ -36,13 +36,12 @@ ConvergenceWindow::ConvergenceWindow(QWidget* owner) : QWidget(owner, secondaryW
         return button;
     };
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(makeButton("copyImage", tr("Copy as picture"), [this] { copyImage(); }));
     buttons->addWidget(
-        makeButton("copyImage", QStringLiteral("העתק כתמונה"), [this] { copyImage(); }));
-    buttons->addWidget(makeButton("savePng", QStringLiteral("שמור כ־PNG…"),
-                                  [this] { saveAs(QStringLiteral("PNG")); }));
-    buttons->addWidget(makeButton("saveSvg", QStringLiteral("שמור כ־SVG…"),
-                                  [this] { saveAs(QStringLiteral("SVG")); }));
-    buttons->addWidget(makeButton("print", QStringLiteral("הדפסה…"), [this] { print(); }));
+        makeButton("savePng", tr("Save as PNG…"), [this] { saveAs(QStringLiteral("PNG")); }));
+    buttons->addWidget(
+        makeButton("saveSvg", tr("Save as SVG…"), [this] { saveAs(QStringLiteral("SVG")); }));
+    buttons->addWidget(makeButton("print", tr("Print…"), [this] { print(); }));
     buttons->addStretch();
     buttons->addWidget(makeCloseButton(*this));
     auto* layout = new QVBoxLayout(this);
@@ -121,7 +120,7 @@ QString ConvergenceWindow::suggestedBaseName() const {
 
 void ConvergenceWindow::saveAs(const QString& format) {
     const QString suffix = format.toLower();
-    const QString path = askSaveFileName(this, QStringLiteral("שמירת הגרף כ־%1").arg(format),
+    const QString path = askSaveFileName(this, tr("Save the chart as %1").arg(format),
                                          suggestedBaseName(), format, suffix);
     if (!path.isEmpty())
         saveTo(path, format);

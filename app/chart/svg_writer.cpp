@@ -3,6 +3,8 @@
 
 #include "common/app_module.h"
 
+#include <QCoreApplication>
+
 std::variant<QByteArray, QString> renderSvg(const QSize& size, const QString& title,
                                             const QString& description, const SvgPainting& paint) {
     const std::variant<QFunctionPointer, QString> entry =
@@ -12,6 +14,6 @@ std::variant<QByteArray, QString> renderSvg(const QSize& size, const QString& ti
     const auto render = reinterpret_cast<RenderSvgFunction>(std::get<QFunctionPointer>(entry));
     QByteArray document = render(size, title, description, paint);
     if (document.isEmpty())
-        return QStringLiteral("לא ניתן היה לצייר את הגרף כ־SVG");
+        return QCoreApplication::translate("SvgWriter", "Could not draw the chart as SVG");
     return document;
 }

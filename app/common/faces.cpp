@@ -13,7 +13,7 @@ namespace {
 // The family that draws a font's Hebrew letters: where the named face is not
 // installed, the substitute fontconfig picks for Hebrew. Empty if none does.
 QString hebrewFamily(const QFont& font) {
-    QTextLayout layout(QStringLiteral("א"), font);
+    QTextLayout layout(QStringLiteral(u"\u05D0"), font); // alef
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();

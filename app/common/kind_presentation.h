@@ -4,6 +4,7 @@
 #include "morvane/sequence.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -16,7 +17,10 @@
 // other place that names a kind to the user take too), and its chart line,
 // colour and style, with the style's name as the chart says it in words;
 // and its limit as the help writes it, where %1 is the limit's exact form
-// made from the engine's table ("φ = %1" names the golden ratio).
+// made from the engine's table ("φ = %1" names the golden ratio). The
+// caption and the line's name are the catalogue's source texts (context
+// "KindPresentation"): kindCaption and kindLineName give them in the
+// interface's language.
 // The colours are Okabe and Ito's palette, with two changes for the pairs
 // that come close for red-green colour blindness: black for root 6 (their
 // sky blue met root 2's blue) and a darker vermilion for phi (it met root 5's
@@ -40,25 +44,35 @@ struct KindLine {
 
 struct KindPresentation {
     morvane::TSequenceKind kind;
-    const char16_t* caption;
+    const char* caption;
     QRgb colour;
     KindLine line;
-    const char16_t* lineName;
+    const char* lineName;
     const char16_t* limitWritten;
 };
 
 inline constexpr std::array<KindPresentation, std::size(morvane::allSequenceKinds)>
     kindPresentations = {{
-        {morvane::skPhi, u"פי (פיבונאצי)", qRgb(0xA6, 0x32, 0x00), Qt::SolidLine, u"קו רציף",
+        {morvane::skPhi, QT_TRANSLATE_NOOP("KindPresentation", "Phi (Fibonacci)"),
+         qRgb(0xA6, 0x32, 0x00), Qt::SolidLine, QT_TRANSLATE_NOOP("KindPresentation", "Solid line"),
          u"φ = %1"},
-        {morvane::skRoot2, u"שורש 2 (פל)", qRgb(0x00, 0x72, 0xB2), Qt::DashLine, u"קו מקווקו",
+        {morvane::skRoot2, QT_TRANSLATE_NOOP("KindPresentation", "Root 2 (Pell)"),
+         qRgb(0x00, 0x72, 0xB2), Qt::DashLine, QT_TRANSLATE_NOOP("KindPresentation", "Dashed line"),
          u"%1"},
-        {morvane::skRoot3, u"שורש 3", qRgb(0x00, 0x9E, 0x73), Qt::DotLine, u"קו מנוקד", u"%1"},
-        {morvane::skRoot4, u"שורש 4 (בינארי)", qRgb(0xCC, 0x79, 0xA7), Qt::DashDotLine,
-         u"קו של מקף ונקודה", u"%1"},
-        {morvane::skRoot5, u"שורש 5", qRgb(0xE6, 0x9F, 0x00), Qt::DashDotDotLine,
-         u"קו של מקף ושתי נקודות", u"%1 = φ³"},
-        {morvane::skRoot6, u"שורש 6", qRgb(0x00, 0x00, 0x00), {6, 2}, u"קו של מקפים ארוכים", u"%1"},
+        {morvane::skRoot3, QT_TRANSLATE_NOOP("KindPresentation", "Root 3"), qRgb(0x00, 0x9E, 0x73),
+         Qt::DotLine, QT_TRANSLATE_NOOP("KindPresentation", "Dotted line"), u"%1"},
+        {morvane::skRoot4, QT_TRANSLATE_NOOP("KindPresentation", "Root 4 (binary)"),
+         qRgb(0xCC, 0x79, 0xA7), Qt::DashDotLine,
+         QT_TRANSLATE_NOOP("KindPresentation", "Dash and dot line"), u"%1"},
+        {morvane::skRoot5, QT_TRANSLATE_NOOP("KindPresentation", "Root 5"), qRgb(0xE6, 0x9F, 0x00),
+         Qt::DashDotDotLine, QT_TRANSLATE_NOOP("KindPresentation", "Dash and two dots line"),
+         u"%1 = φ³"},
+        {morvane::skRoot6,
+         QT_TRANSLATE_NOOP("KindPresentation", "Root 6"),
+         qRgb(0x00, 0x00, 0x00),
+         {6, 2},
+         QT_TRANSLATE_NOOP("KindPresentation", "Long dashes line"),
+         u"%1"},
     }};
 
 constexpr bool rowsInKindOrder() {
@@ -88,12 +102,17 @@ inline const KindPresentation& presentationOf(morvane::TSequenceKind kind) {
     return kindPresentations.at(std::size_t(kind));
 }
 
-// The kinds in the order of the sequence menu "מצע איברים".
+// The kinds in the order of the sequence menu.
 inline constexpr std::array<morvane::TSequenceKind, kindPresentations.size()> kindsInMenuOrder = {
     morvane::skRoot2, morvane::skRoot3, morvane::skRoot4,
     morvane::skRoot5, morvane::skRoot6, morvane::skPhi};
 
 // The menu caption of a kind.
 inline QString kindCaption(morvane::TSequenceKind kind) {
-    return QString::fromUtf16(presentationOf(kind).caption);
+    return QCoreApplication::translate("KindPresentation", presentationOf(kind).caption);
+}
+
+// The name of a kind's chart line, as the chart says it in words.
+inline QString kindLineName(morvane::TSequenceKind kind) {
+    return QCoreApplication::translate("KindPresentation", presentationOf(kind).lineName);
 }

@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
@@ -38,12 +39,12 @@ bool refusedTarget(QPrintDialog& dialog) {
     for (QChar& c : shown)
         if (c.unicode() < 0x20)
             c = QChar(char16_t(0x2400 + c.unicode()));
-    messageBox(
-        QMessageBox::Warning, dialog.windowTitle(),
-        QStringLiteral("\u2066%1\u2069 אינו קובץ רגיל (צינור, התקן או קישור לקובץ שאינו קיים).\n"
-                       "בחרו שם אחר.")
-            .arg(shown),
-        BoxWords::Hebrew, &dialog)
+    messageBox(QMessageBox::Warning, dialog.windowTitle(),
+               QCoreApplication::translate("PrintDialog",
+                                           "%1 is not a regular file (a pipe, a device or a link "
+                                           "to a file that does not exist).\nChoose another name.")
+                   .arg(shown),
+               BoxWords::Hebrew, &dialog)
         ->exec();
     return true;
 }
@@ -81,20 +82,21 @@ class PageMarginsFix : public QObject {
   private:
     static constexpr struct {
         const char* name;
-        const char16_t* label;
-    } sides[] = {{"leftMargin", u"שמאל: "},
-                 {"rightMargin", u"ימין: "},
-                 {"topMargin", u"למעלה: "},
-                 {"bottomMargin", u"למטה: "}};
+        const char* label; // the catalogue's source text
+    } sides[] = {{"leftMargin", QT_TRANSLATE_NOOP("PrintDialog", "Left: ")},
+                 {"rightMargin", QT_TRANSLATE_NOOP("PrintDialog", "Right: ")},
+                 {"topMargin", QT_TRANSLATE_NOOP("PrintDialog", "Top: ")},
+                 {"bottomMargin", QT_TRANSLATE_NOOP("PrintDialog", "Bottom: ")}};
 
     static void fix(QWidget& dialog) {
         auto* left = dialog.findChild<QDoubleSpinBox*>(QLatin1String(sides[0].name));
         auto* right = dialog.findChild<QDoubleSpinBox*>(QLatin1String(sides[1].name));
         for (const auto& side : sides)
             if (auto* box = dialog.findChild<QDoubleSpinBox*>(QLatin1String(side.name))) {
-                box->setPrefix(QString::fromUtf16(side.label));
-                box->setAccessibleName(QStringLiteral("שוליים, ") +
-                                       QString::fromUtf16(side.label).chopped(2));
+                const QString label = QCoreApplication::translate("PrintDialog", side.label);
+                box->setPrefix(label);
+                box->setAccessibleName(QCoreApplication::translate("PrintDialog", "Margins, ") +
+                                       label.chopped(2));
             }
         // The left and the right box share a row: swapped, so that the
         // mirroring puts each on its own side.

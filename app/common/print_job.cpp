@@ -9,6 +9,7 @@
 #include "common/save_dialog.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPainter>
@@ -30,10 +31,10 @@ std::optional<QString> writePdf(const QString& fileName, const QPageLayout& layo
         writer.setCreator(runningApplicationTitle());
         QPainter painter;
         if (!painter.begin(&writer))
-            return QStringLiteral("לא ניתן היה ליצור את מסמך ה־PDF");
+            return QCoreApplication::translate("PrintJob", "Could not make the PDF document");
         paint(painter, writer);
         if (!painter.end())
-            return QStringLiteral("לא ניתן היה להשלים את מסמך ה־PDF");
+            return QCoreApplication::translate("PrintJob", "Could not finish the PDF document");
     }
     return writeFile(fileName, pdf);
 }
@@ -49,8 +50,8 @@ bool printDocument(QWidget* owner, const QString& shownTitle, const QString& bas
     const QString offered = QDir(saveFolder()).filePath(baseName + QStringLiteral(".pdf"));
     const std::variant<RunPrintDialogFunction, QString> entry = loadPrintDialog();
     if (const QString* failure = std::get_if<QString>(&entry)) {
-        failureBox(owner,
-                   QStringLiteral(u"לא ניתן להדפיס.\n\u200F\u2068") + *failure + QChar(0x2069))
+        failureBox(owner, QCoreApplication::translate("PrintJob", "Cannot print.\n%1")
+                              .arg(QChar(0x2068) + *failure + QChar(0x2069)))
             ->exec();
         return false;
     }
@@ -70,8 +71,8 @@ bool printDocument(QWidget* owner, const QString& shownTitle, const QString& bas
     case PrintOutcome::PrinterFailed:
         break;
     }
-    failureBox(owner,
-               QStringLiteral("לא ניתן להדפיס במדפסת %1.").arg(isolated(outcome.printerName)))
+    failureBox(owner, QCoreApplication::translate("PrintJob", "Cannot print on the printer %1.")
+                          .arg(isolated(outcome.printerName)))
         ->exec();
     return false;
 }

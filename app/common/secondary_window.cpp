@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "common/secondary_window.h"
 
+#include "common/interface_direction.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -9,7 +11,7 @@
 void setUpSecondaryWindow(QWidget& window, const QString& objectName, const QString& title) {
     window.setObjectName(objectName);
     window.setWindowTitle(title);
-    window.setLayoutDirection(Qt::RightToLeft);
+    window.setLayoutDirection(interfaceDirection());
     window.setWindowIcon(QApplication::windowIcon());
     window.setAttribute(Qt::WA_QuitOnClose, false);
     new QShortcut(QKeySequence::Close, &window, &window, &QWidget::close);
@@ -46,7 +48,7 @@ void forwardOwnerKeys(QWidget& window, const QList<QKeySequence>& keys) {
 }
 
 QPushButton* makeCloseButton(QWidget& window) {
-    auto* close = new QPushButton(QStringLiteral("סגור"), &window);
+    auto* close = new QPushButton(QCoreApplication::translate("SecondaryWindow", "Close"), &window);
     close->setObjectName(QStringLiteral("close"));
     QObject::connect(close, &QPushButton::clicked, &window, &QWidget::close);
     return close;

@@ -5,6 +5,8 @@
 #include "common/engine_text.h"
 #include "common/kind_presentation.h"
 
+#include <QCoreApplication>
+
 QString suggestedBaseName(const std::optional<ListedRun>& run) {
     if (!run)
         return QStringLiteral("morvane");
@@ -15,7 +17,7 @@ QString suggestedBaseName(const std::optional<ListedRun>& run) {
 }
 
 QString printoutTitle(const ListedRun& run) {
-    return QStringLiteral("%1 — האיבר הראשון %2, האיבר השני %3")
+    return QCoreApplication::translate("SuggestedName", "%1 — first term %2, second term %3")
         .arg(kindCaption(run.kind), isolated(QString::number(run.firstValue)),
              isolated(QString::number(run.secondValue)));
 }

@@ -23,8 +23,8 @@ bool loadQtHebrew(QCoreApplication& application) {
     // The file types' names (the file dialog's type column) come from the
     // MIME database in the default locale's language.
     QLocale::setDefault(QLocale(QLocale::Hebrew, QLocale::Israel));
-    // Qt takes the application's direction from its translations: right to
-    // left. The style sheet's menus draw their items by that direction, not
-    // their own, so the English-only boxes set left to right themselves.
+    // The style sheet's menus draw their items by the application's
+    // direction, not their own, so the English-only boxes set left to right
+    // themselves.
     return QCoreApplication::installTranslator(translator);
 }

@@ -110,7 +110,7 @@ class FirstScreenFirst : public QObject {
 
 HelpWindow::HelpWindow(QWidget* owner) : QDialog(owner, secondaryWindowFlags) {
     setModal(false);
-    setUpSecondaryWindow(*this, QStringLiteral("helpWindow"), QStringLiteral("עזרה"));
+    setUpSecondaryWindow(*this, QStringLiteral("helpWindow"), tr("Help"));
     // Saving, printing and the chart are the main window's, from here too.
     forwardOwnerKeys(*this, {QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::Key_P),
                              QKeySequence(Qt::CTRL | Qt::Key_G)});

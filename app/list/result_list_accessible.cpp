@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -36,7 +37,9 @@ QString spokenCell(const QString& caption, int row, int accessibleColumn, const 
     if (!value.isEmpty())
         name += QLatin1Char(' ') + isolated(value);
     if (accessibleColumn == 0)
-        name = QStringLiteral("שורה %1, ").arg(isolated(QString::number(row + 1))) + name;
+        name = QCoreApplication::translate("ResultListAccessible", "Row %1, ")
+                   .arg(isolated(QString::number(row + 1))) +
+               name;
     return name;
 }
 

@@ -46,9 +46,9 @@ void ResultListView::endUpdates() {
     setUpdatesEnabled(true);
     // What a screen reader says of the list after a run or a clear.
     const int rows = rowCount();
-    setAccessibleDescription(rows == 0   ? QStringLiteral("אין שורות")
-                             : rows == 1 ? QStringLiteral("שורה אחת")
-                                         : QStringLiteral("%1 שורות").arg(rows));
+    setAccessibleDescription(rows == 0   ? tr("No rows")
+                             : rows == 1 ? tr("One row")
+                                         : tr("%1 rows").arg(rows));
     emit updatesEnded();
 }
 

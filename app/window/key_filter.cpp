@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/key_filter.h"
 
+#include "common/interface_direction.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -108,7 +110,7 @@ bool KeyPressFilter::eventFilter(QObject* watched, QEvent* event) {
             QMenu* menu = field->createStandardContextMenu();
             menu->setAttribute(Qt::WA_DeleteOnClose);
             dropSwallowedKeyHints(*menu);
-            menu->setLayoutDirection(Qt::RightToLeft);
+            menu->setLayoutDirection(interfaceDirection());
             menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }

@@ -2,6 +2,7 @@
 #include "window/list_printout.h"
 
 #include "common/engine_text.h"
+#include "common/interface_direction.h"
 #include "common/paper_text.h"
 #include "morvane/table_text.h"
 
@@ -151,7 +152,7 @@ void ListPrintout::paint(QPainter& painter, QPagedPaintDevice& device) const {
 }
 
 void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) const {
-    const QTextOption hebrew = textOption(Qt::AlignRight, Qt::RightToLeft);
+    const QTextOption words = textOption(Qt::AlignRight, interfaceDirection());
     const QTextOption number = textOption(Qt::AlignRight, Qt::LeftToRight);
     const auto cell = [&](int column, qreal y, qreal height) {
         return QRectF(layout.columns[size_t(column)].first, y,
@@ -161,14 +162,14 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
     painter.setPen(Qt::black);
     painter.setFont(layout.heading);
     drawPaperText(painter, QRectF(0, 0, layout.width, layout.captionsTop * titleShareOfCaptionsTop),
-                  title_, hebrew);
+                  title_, words);
 
     painter.setFont(layout.caption);
     const qreal captionHeight = layout.rowsTop - layout.captionsTop - layout.rowPadding;
     for (int column = 0; column < 3; ++column) {
         const auto& name = morvane::columnCaptions[size_t(column)];
         drawPaperText(painter, cell(column, layout.captionsTop, captionHeight),
-                      fromEngineText(name), hebrew);
+                      fromEngineText(name), words);
     }
     painter.setPen(QPen(Qt::black, layout.line / linePartsPerRule));
     painter.drawLine(QPointF(0, layout.rowsTop - layout.rowPadding),
@@ -197,6 +198,8 @@ void ListPrintout::paintPage(QPainter& painter, const Layout& layout, int page) 
 
     painter.setFont(layout.foot);
     drawPaperText(painter, QRectF(0, layout.footTop, layout.width, layout.height - layout.footTop),
-                  QStringLiteral("עמוד %1 מתוך %2").arg(page + 1).arg(layout.pages.size()),
-                  textOption(Qt::AlignHCenter, Qt::RightToLeft));
+                  QCoreApplication::translate("ListPrintout", "Page %1 of %2")
+                      .arg(page + 1)
+                      .arg(layout.pages.size()),
+                  textOption(Qt::AlignHCenter, interfaceDirection()));
 }

@@ -5,6 +5,7 @@
 #include "common/engine_text.h"
 #include "common/failure_box.h"
 #include "common/file_write.h"
+#include "common/interface_direction.h"
 #include "common/named.h"
 #include "common/print_job.h"
 #include "common/save_dialog.h"
@@ -25,7 +26,7 @@
 // before the first time.
 void TForm1::buildConvergenceChartAction() {
     convergenceChartAction =
-        named(new QAction(QStringLiteral("גרף התכנסות"), this), "convergenceChartAction");
+        named(new QAction(tr("Convergence chart"), this), "convergenceChartAction");
     convergenceChartAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     convergenceChartAction->setShortcutContext(Qt::WindowShortcut);
     addAction(convergenceChartAction);
@@ -58,17 +59,17 @@ void TForm1::buildListMenu() {
         return action;
     };
     copyRows =
-        makeAction("copyRows", QStringLiteral("העתק"),
+        makeAction("copyRows", tr("Copy"),
                    {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     // As calculators copy their result: the number alone, for a worksheet.
-    copyRatio = makeAction("copyRatio", QStringLiteral("העתק את היחס"),
+    copyRatio = makeAction("copyRatio", tr("Copy the ratio"),
                            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)});
-    selectAllRows = makeAction("selectAllRows", QStringLiteral("בחר הכל"),
-                               {QKeySequence(Qt::CTRL | Qt::Key_A)});
-    saveCsv = makeAction("saveCsv", QStringLiteral("שמור כ־CSV…"),
-                         {QKeySequence(Qt::CTRL | Qt::Key_S)}, Qt::WindowShortcut);
-    printList = makeAction("printList", QStringLiteral("הדפסה…"),
-                           {QKeySequence(Qt::CTRL | Qt::Key_P)}, Qt::WindowShortcut);
+    selectAllRows =
+        makeAction("selectAllRows", tr("Select all"), {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    saveCsv = makeAction("saveCsv", tr("Save as CSV…"), {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                         Qt::WindowShortcut);
+    printList = makeAction("printList", tr("Print…"), {QKeySequence(Qt::CTRL | Qt::Key_P)},
+                           Qt::WindowShortcut);
     connect(copyRows, &QAction::triggered, this, &TForm1::copySelectedRows);
     connect(copyRatio, &QAction::triggered, this, &TForm1::copyCurrentRatio);
     connect(selectAllRows, &QAction::triggered, FLV, &QTreeView::selectAll);
@@ -77,12 +78,12 @@ void TForm1::buildListMenu() {
 
     listMenu_ = named(new QMenu(FLV), "listContextMenu");
     // A pop-up is a window of its own: it does not inherit the direction.
-    listMenu_->setLayoutDirection(Qt::RightToLeft);
+    listMenu_->setLayoutDirection(interfaceDirection());
     listMenu_->addActions(
         {copyRows, copyRatio, selectAllRows, saveCsv, printList, convergenceChartAction});
     // The help's key named where the eye finds it; F1 itself is the window's.
     listMenu_->addSeparator();
-    showHelpItem = named(new QAction(QStringLiteral("עזרה"), listMenu_), "showHelpItem");
+    showHelpItem = named(new QAction(tr("Help"), listMenu_), "showHelpItem");
     showHelpItem->setShortcut(QKeySequence::HelpContents);
     showHelpItem->setShortcutContext(Qt::WidgetShortcut);
     listMenu_->addAction(showHelpItem);
@@ -160,7 +161,7 @@ bool TForm1::saveCsvTo(const QString& fileName) {
 
 void TForm1::saveCsvAs() {
     const QString fileName =
-        askSaveFileName(this, QStringLiteral("שמירת התוצאות כ־CSV"), suggestedBaseName(listedRun_),
+        askSaveFileName(this, tr("Save the results as CSV"), suggestedBaseName(listedRun_),
                         QStringLiteral("CSV"), QStringLiteral("csv"));
     if (!fileName.isEmpty())
         saveCsvTo(fileName);

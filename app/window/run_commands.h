@@ -3,6 +3,8 @@
 
 #include "morvane/sequence.h"
 
+#include <QString>
+
 class QAction;
 class QObject;
 class QToolButton;
@@ -24,8 +26,11 @@ struct RunCommand {
     const char* itemName;
     ButtonMember button;
     const char* buttonName;
-    const char16_t* buttonCaption;
+    const char* buttonCaption; // the catalogue's source text
 };
+
+// The caption of a command's hidden button, in the interface's language.
+QString translatedButtonCaption(const RunCommand& command);
 
 // The command that runs a kind.
 const RunCommand& runCommand(morvane::TSequenceKind kind);

@@ -4,6 +4,7 @@
 #include "common/engine_text.h"
 #include "common/error_report.h"
 #include "common/faces.h"
+#include "common/interface_direction.h"
 #include "common/kind_presentation.h"
 #include "common/named.h"
 #include "common/screen_fit.h"
@@ -47,8 +48,8 @@ constexpr int onShowWidening = 150;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("חישוב יחסי גדילה דינאמיים"));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(tr("Dynamic growth ratio calculation"));
+    setLayoutDirection(interfaceDirection());
     setFont(faceFont(QStringLiteral("Tahoma"), 11));
     // Tooltips are windows of their own in the application's font, which
     // without a desktop's settings is Qt's 9-point fallback (text about 9
@@ -60,7 +61,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(Panel3);
     FLV = named(new ResultListView(Panel3), "FLV");
     FLV->setFont(faceFont(QStringLiteral("EFT_NewLetter"), 24));
-    FLV->setAccessibleName(QStringLiteral("תוצאות"));
+    FLV->setAccessibleName(tr("Results"));
     buildTopBar();
     buildBottomBar();
 
@@ -103,12 +104,12 @@ void TForm1::buildTopBar() {
         boundUndoHistory(field);
         return field;
     };
-    Edit1 = makeField("Edit1", QStringLiteral("0"), QStringLiteral("האיבר הראשון ברצף"));
-    Edit2 = makeField("Edit2", QStringLiteral("1"), QStringLiteral("האיבר השני ברצף"));
+    Edit1 = makeField("Edit1", QStringLiteral("0"), tr("The first term of the sequence"));
+    Edit2 = makeField("Edit2", QStringLiteral("1"), tr("The second term of the sequence"));
     Edit1->setGeometry(1, 1, fieldWidth, fieldHeight);
     Edit2->setGeometry(1 + fieldWidth, 1, fieldWidth, fieldHeight);
 
-    Label1 = named(new QLabel(QStringLiteral("התחל רצף:"), Panel4), "Label1");
+    Label1 = named(new QLabel(tr("Start sequence:"), Panel4), "Label1");
     // "Lwtter" is the design's own spelling of the face: keep it as it is.
     Label1->setFont(faceFont(QStringLiteral("EFT_NewLwtter Heavy"), 19));
     Label1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -122,7 +123,7 @@ void TForm1::buildTopBar() {
 
 void TForm1::buildBottomBar() {
     Panel1 =
-        named(new QLabel(QStringLiteral("© כל הזכויות שמורות למפתחי Morvane"), Panel3), "Panel1");
+        named(new QLabel(tr("© All rights reserved to the Morvane developers"), Panel3), "Panel1");
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setFixedHeight(bottomBarHeight);
     Panel1->setFont(faceFont(QStringLiteral("EFT_NewLetterType Light"), 21));
@@ -139,8 +140,7 @@ void TForm1::buildBottomBar() {
     };
     for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
         const RunCommand& command = runCommand(kind);
-        QToolButton* button =
-            makeButton(command.buttonName, QString::fromUtf16(command.buttonCaption));
+        QToolButton* button = makeButton(command.buttonName, translatedButtonCaption(command));
         this->*command.button = button;
         bind(button, command.handler);
     }
@@ -148,10 +148,10 @@ void TForm1::buildBottomBar() {
 
 void TForm1::buildMenu() {
     MainMenu1 = named(menuBar(), "MainMenu1");
-    MainMenu1->setAccessibleName(QStringLiteral("תפריט ראשי"));
-    N1 = named(MainMenu1->addMenu(QStringLiteral("פעולות")), "N1");
-    N2 = named(N1->addAction(QStringLiteral("נקה תוצאות")), "N2");
-    N3 = named(MainMenu1->addMenu(QStringLiteral("מצע איברים")), "N3");
+    MainMenu1->setAccessibleName(tr("Main menu"));
+    N1 = named(MainMenu1->addMenu(tr("Actions")), "N1");
+    N2 = named(N1->addAction(tr("Clear results")), "N2");
+    N3 = named(MainMenu1->addMenu(tr("Sequence terms")), "N3");
     bind(N2, &TForm1::N2Click);
     for (const morvane::TSequenceKind kind : kindsInMenuOrder) {
         const RunCommand& command = runCommand(kind);
@@ -162,7 +162,7 @@ void TForm1::buildMenu() {
     for (QMenu* menu : {N1, N3}) {
         menu->setAccessibleName(menu->title());
         // A pop-up is a window of its own: it does not inherit the direction.
-        menu->setLayoutDirection(Qt::RightToLeft);
+        menu->setLayoutDirection(interfaceDirection());
     }
 }
 

@@ -45,7 +45,7 @@ void TForm1::buildMenuKey() {
 }
 
 void TForm1::buildQuitKey() {
-    quitProgram = named(new QAction(QStringLiteral("יציאה"), this), "quitProgram");
+    quitProgram = named(new QAction(tr("Quit"), this), "quitProgram");
     quitProgram->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quitProgram->setShortcutContext(Qt::WindowShortcut);
     addAction(quitProgram);

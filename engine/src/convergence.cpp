@@ -47,7 +47,7 @@ u128 divideBy(const u128& value, std::uint64_t divisor, std::uint64_t& remainder
 
 // floor(sqrt(radicand) * 10^decimals) by bisection on exact squares. The root
 // stays below 3 * 10^decimals, and its square below 2^256, for radicands up
-// to 8 and decimals up to 37.
+// to 8 (largestLimitRadicand) and decimals up to 37.
 u128 scaledSquareRoot(unsigned radicand, int decimals) {
     const u128 scale = wideTenToThe(decimals);
     const U256 target = multiply(scale * radicand, scale);

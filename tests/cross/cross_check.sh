@@ -7,7 +7,8 @@
 #   ratio-texts   the ratio texts of seeded random quotients are byte for
 #                 byte the native build's;
 #   table-output  the table tool prints byte for byte what the native build
-#                 prints, for every kind over seeded random start pairs
+#                 prints, for every kind of the engine's table over seeded
+#                 random start pairs
 #                 (run in batches: see table_batch.cpp).
 # The CPUs are those where the numbers could differ:
 #   aarch64  64-bit ARM, whose long double is not the x87 80-bit format;
@@ -21,7 +22,8 @@
 # Exit 77 (skipped) when the cross tools are missing or under the sanitizers.
 set -euo pipefail
 
-cpu=$1 step=$2 source_dir=$3 cross_dir=$4 native_table=$5 native_ratio_texts=$6 native_table_batch=$7 sanitized=${8:-OFF}
+cpu=$1 step=$2 source_dir=$3 cross_dir=$4 native_table=$5 native_ratio_texts=$6 native_table_batch=$7
+native_kind_names=$8 sanitized=${9:-OFF}
 case $cpu in
 aarch64) triplet=aarch64-linux-gnu qemu=qemu-aarch64 quotients=1000000 pairs=300 ;;
 armhf) triplet=arm-linux-gnueabihf qemu=qemu-arm quotients=100000 pairs=60 ;;
@@ -145,7 +147,17 @@ next_text() { # sets text
     *) text=$((RANDOM % 1000)) ;;
     esac
 }
-kinds=(phi root2 root3 root4 root5 root6)
+# The kinds of the engine's table (kind_names.cpp). The native tool must take
+# each by its name: a kind it refused would compare as the same refusal on
+# both sides, and so never be compared at all.
+kind_list=$("$native_kind_names")
+mapfile -t kinds <<<"$kind_list"
+[ -n "$kind_list" ] || { echo "no kinds from $native_kind_names" >&2; exit 1; }
+for kind in "${kinds[@]}"; do
+    status=0
+    "$native_table" "$kind" 0 1 >/dev/null 2>&1 || status=$?
+    [ "$status" != 2 ] || { echo "the table tool refuses the kind '$kind' of the engine's table" >&2; exit 1; }
+done
 # shellcheck disable=SC2054 # the comma is a separator the tool is given
 separators=('' --decimal-separator=, --decimal-separator=٫ --decimal-separator=. --csv)
 firsts=() seconds=() options=()

@@ -2,28 +2,13 @@
 // Prints the ratio text of seeded random quotients of terms, one per line, so
 // that builds for different CPUs can be compared byte for byte.
 #include "morvane/number_text.h"
+#include "random_term.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
-
-namespace {
-
-// Terms of every size: full 64-bit, then magnitudes cut to a random bit
-// length so that small, large and very unequal quotients all occur.
-std::int64_t randomTerm(std::mt19937_64& random) {
-    std::uint64_t bits = random();
-    const auto length = static_cast<unsigned>(random() % 65);
-    if (length < 64)
-        bits &= (std::uint64_t{1} << length) - 1;
-    if (random() % 2 == 0)
-        bits = 0 - bits;
-    return static_cast<std::int64_t>(bits);
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 200000;

@@ -35,31 +35,32 @@ TEST_P(SingleCharacter, WrittenAsItsText) {
     EXPECT_EQ(std::string(text, static_cast<std::size_t>(end - text)), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Utf8, SingleCharacter,
-    testing::Values(CharacterCase{"Comma", ",", U','},
-                    CharacterCase{"LastOneByte", "\x7F", U'\x7F'},
-                    CharacterCase{"FirstTwoBytes", "\u0080", U'\u0080'},
-                    CharacterCase{"LastTwoBytes", "\u07FF", U'\u07FF'},
-                    CharacterCase{"FirstThreeBytes", "\u0800", U'\u0800'},
-                    CharacterCase{"LastThreeBytes", "\uFFFF", U'\uFFFF'},
-                    CharacterCase{"ArabicDecimalSeparator", "\u066B", U'\u066B'},
-                    CharacterCase{"ThaiBaht", "\u0E3F", U'\u0E3F'}, // three bytes, below U+1000
-                    CharacterCase{"DecimalSeparatorKey", "\u2396", U'\u2396'},
-                    CharacterCase{"BeyondTheBasicPlane", "\U0001F600", U'\U0001F600'},
-                    CharacterCase{"LastCodePoint", "\U0010FFFF", U'\U0010FFFF'},
-                    CharacterCase{"Empty", "", std::nullopt},
-                    CharacterCase{"TwoLetters", "ab", std::nullopt},
-                    CharacterCase{"TwoCommas", ",,", std::nullopt},
-                    CharacterCase{"CutShort", "\xC3", std::nullopt},
-                    CharacterCase{"OverlongTwoBytes", "\xC0\xAC", std::nullopt},
-                    CharacterCase{"OverlongThreeBytes", "\xE0\x80\xAC", std::nullopt},
-                    CharacterCase{"Surrogate", "\xED\xA0\x80", std::nullopt},
-                    CharacterCase{"LastSurrogate", "\xED\xBF\xBF", std::nullopt},
-                    CharacterCase{"TwoLeadBytes", "\xC3\xC3", std::nullopt},
-                    CharacterCase{"PastU10FFFF", "\xF4\x90\x80\x80", std::nullopt},
-                    CharacterCase{"LoneContinuationByte", "\x80", std::nullopt}),
-    rowName);
+constexpr CharacterCase characterCases[] = {
+    {"Comma", ",", U','},
+    {"LastOneByte", "\x7F", U'\x7F'},
+    {"FirstTwoBytes", "\u0080", U'\u0080'},
+    {"LastTwoBytes", "\u07FF", U'\u07FF'},
+    {"FirstThreeBytes", "\u0800", U'\u0800'},
+    {"LastThreeBytes", "\uFFFF", U'\uFFFF'},
+    {"ArabicDecimalSeparator", "\u066B", U'\u066B'},
+    {"ThaiBaht", "\u0E3F", U'\u0E3F'}, // three bytes, below U+1000
+    {"DecimalSeparatorKey", "\u2396", U'\u2396'},
+    {"BeyondTheBasicPlane", "\U0001F600", U'\U0001F600'},
+    {"LastCodePoint", "\U0010FFFF", U'\U0010FFFF'},
+    {"Empty", "", std::nullopt},
+    {"TwoLetters", "ab", std::nullopt},
+    {"TwoCommas", ",,", std::nullopt},
+    {"CutShort", "\xC3", std::nullopt},
+    {"OverlongTwoBytes", "\xC0\xAC", std::nullopt},
+    {"OverlongThreeBytes", "\xE0\x80\xAC", std::nullopt},
+    {"Surrogate", "\xED\xA0\x80", std::nullopt},
+    {"LastSurrogate", "\xED\xBF\xBF", std::nullopt},
+    {"TwoLeadBytes", "\xC3\xC3", std::nullopt},
+    {"PastU10FFFF", "\xF4\x90\x80\x80", std::nullopt},
+    {"LoneContinuationByte", "\x80", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Utf8, SingleCharacter, testing::ValuesIn(characterCases), rowName);
 
 // The separator rules, one row per kind of character, the same on every
 // system (the Windows build runs them too). Around each refused run its
@@ -69,6 +70,8 @@ struct SeparatorCase {
     char32_t character;
     bool accepted;
 };
+constexpr bool accepted = true;
+constexpr bool refused = false;
 
 class SeparatorCharacter : public testing::TestWithParam<SeparatorCase> {};
 
@@ -83,74 +86,84 @@ TEST_P(SeparatorCharacter, AcceptedOrRefused) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, SeparatorCharacter,
-    testing::Values(
-        // Punctuation, letters, symbols and spacing marks of any plane.
-        SeparatorCase{"FullStop", U'.', true}, SeparatorCase{"Comma", U',', true},
-        SeparatorCase{"SolidusBeforeZero", U'/', true}, SeparatorCase{"ColonAfterNine", U':', true},
-        SeparatorCase{"ArabicDecimalSeparator", U'\u066B', true},
-        SeparatorCase{"ArabicPercentAfterItsDigits", U'\u066A', true},
-        SeparatorCase{"HebrewGeresh", U'\u05F3', true},
-        SeparatorCase{"HebrewAlef", U'\u05D0', true}, SeparatorCase{"ThaiBaht", U'\u0E3F', true},
-        SeparatorCase{"SuperscriptTwo", U'\u00B2', true}, // a number, not a decimal digit
-        SeparatorCase{"RomanNumeralTwelve", U'\u216B', true},
-        SeparatorCase{"DevanagariVisarga", U'\u0903', true}, // a mark that takes room
-        SeparatorCase{"PrivateUse", U'\uE000', true},
-        SeparatorCase{"LastPrivateUse", U'\U0010FFFD', true},
-        SeparatorCase{"Emoji", U'\U0001F600', true},
-        SeparatorCase{"ShakingFaceOfUnicode15", U'\U0001FAE8', true},
-        SeparatorCase{"CjkExtensionHOfUnicode15", U'\U00031350', true},
-        // What reads as part of a number.
-        SeparatorCase{"Plus", U'+', false}, SeparatorCase{"HyphenMinus", U'-', false},
-        SeparatorCase{"Zero", U'0', false}, SeparatorCase{"Nine", U'9', false},
-        SeparatorCase{"ArabicIndicThree", U'\u0663', false},
-        SeparatorCase{"DevanagariZero", U'\u0966', false},
-        SeparatorCase{"FullwidthNine", U'\uFF19', false},
-        SeparatorCase{"MathematicalMonospaceNine", U'\U0001D7FF', false},
-        SeparatorCase{"SegmentedNine", U'\U0001FBF9', false},
-        SeparatorCase{"KawiZeroOfUnicode15", U'\U00011F50', false},
-        SeparatorCase{"NagMundariNineOfUnicode15", U'\U0001E4F9', false},
-        // Marks with no room of their own.
-        SeparatorCase{"CombiningAcute", U'\u0301', false},
-        SeparatorCase{"HebrewHiriq", U'\u05B4', false},
-        SeparatorCase{"EnclosingCircle", U'\u20DD', false},
-        SeparatorCase{"VariationSelector16", U'\uFE0F', false},
-        // Controls and format characters, those with a width included.
-        SeparatorCase{"Nul", U'\0', false}, SeparatorCase{"Tab", U'\t', false},
-        SeparatorCase{"Delete", U'\x7F', false}, SeparatorCase{"NextLine", U'\u0085', false},
-        SeparatorCase{"SoftHyphen", U'\u00AD', false},
-        SeparatorCase{"ArabicNumberSign", U'\u0600', false},
-        SeparatorCase{"ZeroWidthJoiner", U'\u200D', false},
-        SeparatorCase{"LeftToRightMark", U'\u200E', false},
-        SeparatorCase{"ByteOrderMark", U'\uFEFF', false},
-        SeparatorCase{"LanguageTag", U'\U000E0001', false},
-        SeparatorCase{"HieroglyphFormatOfUnicode15", U'\U0001343F', false},
-        // Blanks, and what breaks a line.
-        SeparatorCase{"Space", U' ', false}, SeparatorCase{"NoBreakSpace", U'\u00A0', false},
-        SeparatorCase{"OghamSpaceMark", U'\u1680', false},
-        SeparatorCase{"EnQuad", U'\u2000', false}, SeparatorCase{"HairSpace", U'\u200A', false},
-        SeparatorCase{"NarrowNoBreakSpace", U'\u202F', false},
-        SeparatorCase{"IdeographicSpace", U'\u3000', false},
-        SeparatorCase{"LineSeparator", U'\u2028', false},
-        SeparatorCase{"ParagraphSeparator", U'\u2029', false},
-        SeparatorCase{"BraillePatternBlank", U'\u2800', false},
-        SeparatorCase{"HangulChoseongFiller", U'\u115F', false},
-        SeparatorCase{"HangulFiller", U'\u3164', false},
-        SeparatorCase{"HalfwidthHangulFiller", U'\uFFA0', false},
-        // Hangul vowels and final consonants, which join the syllable before.
-        SeparatorCase{"HangulJungseongFiller", U'\u1160', false},
-        SeparatorCase{"HangulJungseongA", U'\u1161', false},
-        SeparatorCase{"HangulJongseongKiyeok", U'\u11A8', false},
-        SeparatorCase{"HangulJungseongOYeo", U'\uD7B0', false},
-        SeparatorCase{"HangulLastJongseong", U'\uD7FB', false},
-        SeparatorCase{"HangulSyllableGa", U'\uAC00', true},
-        // Code points Unicode does not assign.
-        SeparatorCase{"Unassigned0378", U'\u0378', false},
-        SeparatorCase{"UnassignedBeforeSurrogates", U'\uD7FC', false},
-        SeparatorCase{"NoncharacterFDD0", U'\uFDD0', false},
-        SeparatorCase{"NoncharacterFFFF", U'\uFFFF', false},
-        SeparatorCase{"LastCodePoint", U'\U0010FFFF', false}),
-    rowName);
+constexpr SeparatorCase separatorCases[] = {
+    // Punctuation, letters, symbols and spacing marks of any plane.
+    {"FullStop", U'.', accepted},
+    {"Comma", U',', accepted},
+    {"SolidusBeforeZero", U'/', accepted},
+    {"ColonAfterNine", U':', accepted},
+    {"ArabicDecimalSeparator", U'\u066B', accepted},
+    {"ArabicPercentAfterItsDigits", U'\u066A', accepted},
+    {"HebrewGeresh", U'\u05F3', accepted},
+    {"HebrewAlef", U'\u05D0', accepted},
+    {"ThaiBaht", U'\u0E3F', accepted},
+    {"SuperscriptTwo", U'\u00B2', accepted}, // a number, not a decimal digit
+    {"RomanNumeralTwelve", U'\u216B', accepted},
+    {"DevanagariVisarga", U'\u0903', accepted}, // a mark that takes room
+    {"PrivateUse", U'\uE000', accepted},
+    {"LastPrivateUse", U'\U0010FFFD', accepted},
+    {"Emoji", U'\U0001F600', accepted},
+    {"ShakingFaceOfUnicode15", U'\U0001FAE8', accepted},
+    {"CjkExtensionHOfUnicode15", U'\U00031350', accepted},
+    // What reads as part of a number.
+    {"Plus", U'+', refused},
+    {"HyphenMinus", U'-', refused},
+    {"Zero", U'0', refused},
+    {"Nine", U'9', refused},
+    {"ArabicIndicThree", U'\u0663', refused},
+    {"DevanagariZero", U'\u0966', refused},
+    {"FullwidthNine", U'\uFF19', refused},
+    {"MathematicalMonospaceNine", U'\U0001D7FF', refused},
+    {"SegmentedNine", U'\U0001FBF9', refused},
+    {"KawiZeroOfUnicode15", U'\U00011F50', refused},
+    {"NagMundariNineOfUnicode15", U'\U0001E4F9', refused},
+    // Marks with no room of their own.
+    {"CombiningAcute", U'\u0301', refused},
+    {"HebrewHiriq", U'\u05B4', refused},
+    {"EnclosingCircle", U'\u20DD', refused},
+    {"VariationSelector16", U'\uFE0F', refused},
+    // Controls and format characters, those with a width included.
+    {"Nul", U'\0', refused},
+    {"Tab", U'\t', refused},
+    {"Delete", U'\x7F', refused},
+    {"NextLine", U'\u0085', refused},
+    {"SoftHyphen", U'\u00AD', refused},
+    {"ArabicNumberSign", U'\u0600', refused},
+    {"ZeroWidthJoiner", U'\u200D', refused},
+    {"LeftToRightMark", U'\u200E', refused},
+    {"ByteOrderMark", U'\uFEFF', refused},
+    {"LanguageTag", U'\U000E0001', refused},
+    {"HieroglyphFormatOfUnicode15", U'\U0001343F', refused},
+    // Blanks, and what breaks a line.
+    {"Space", U' ', refused},
+    {"NoBreakSpace", U'\u00A0', refused},
+    {"OghamSpaceMark", U'\u1680', refused},
+    {"EnQuad", U'\u2000', refused},
+    {"HairSpace", U'\u200A', refused},
+    {"NarrowNoBreakSpace", U'\u202F', refused},
+    {"IdeographicSpace", U'\u3000', refused},
+    {"LineSeparator", U'\u2028', refused},
+    {"ParagraphSeparator", U'\u2029', refused},
+    {"BraillePatternBlank", U'\u2800', refused},
+    {"HangulChoseongFiller", U'\u115F', refused},
+    {"HangulFiller", U'\u3164', refused},
+    {"HalfwidthHangulFiller", U'\uFFA0', refused},
+    // Hangul vowels and final consonants, which join the syllable before.
+    {"HangulJungseongFiller", U'\u1160', refused},
+    {"HangulJungseongA", U'\u1161', refused},
+    {"HangulJongseongKiyeok", U'\u11A8', refused},
+    {"HangulJungseongOYeo", U'\uD7B0', refused},
+    {"HangulLastJongseong", U'\uD7FB', refused},
+    {"HangulSyllableGa", U'\uAC00', accepted},
+    // Code points Unicode does not assign.
+    {"Unassigned0378", U'\u0378', refused},
+    {"UnassignedBeforeSurrogates", U'\uD7FC', refused},
+    {"NoncharacterFDD0", U'\uFDD0', refused},
+    {"NoncharacterFFFF", U'\uFFFF', refused},
+    {"LastCodePoint", U'\U0010FFFF', refused},
+};
+
+INSTANTIATE_TEST_SUITE_P(Characters, SeparatorCharacter, testing::ValuesIn(separatorCases),
+                         rowName);
 
 } // namespace

@@ -38,6 +38,7 @@ declare -A ships=(
   [Fontconfig]=libfontconfig-dev
   # Programs, as find_program names them.
   [program:lrelease]=qt6-l10n-tools
+  [program:lupdate]=qt6-l10n-tools
   [program:scdoc]=scdoc
 )
 

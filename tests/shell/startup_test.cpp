@@ -32,46 +32,51 @@ class ScopedVariable {
     QByteArray old_;
 };
 
+// The variables that name the platform and the displays (unset: not set at
+// all), and whether the display is then missing.
+constexpr const char* unset = nullptr;
+struct DisplayVariables {
+    const char* tag;
+    const char* platform;
+    const char* x11;
+    const char* wayland;
+    bool missing;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(DisplayVariables)
 
 class StartupTest : public QObject {
     Q_OBJECT
 
   private slots:
     void missingDisplay_data() {
-        QTest::addColumn<QByteArray>("platform");
-        QTest::addColumn<QByteArray>("x11");
-        QTest::addColumn<QByteArray>("wayland");
-        QTest::addColumn<bool>("missing");
-
-        const QByteArray unset;
-        QTest::newRow("nothing set") << unset << unset << unset << true;
-        QTest::newRow("empty DISPLAY") << unset << QByteArray("") << unset << true;
-        QTest::newRow("default platform, X11") << unset << QByteArray(":0") << unset << false;
-        QTest::newRow("default platform, Wayland") << unset << unset << QByteArray("wl-0") << false;
-        QTest::newRow("xcb, X11") << QByteArray("xcb") << QByteArray(":1") << unset << false;
-        QTest::newRow("xcb, only Wayland") << QByteArray("xcb") << unset << QByteArray("w") << true;
-        QTest::newRow("wayland, only X11")
-            << QByteArray("wayland") << QByteArray(":1") << unset << true;
-        QTest::newRow("fallback list reaches X11")
-            << QByteArray("wayland;xcb") << QByteArray(":1") << unset << false;
-        QTest::newRow("platform options")
-            << QByteArray("xcb:nograb") << QByteArray(":1") << unset << false;
-        QTest::newRow("offscreen needs no display")
-            << QByteArray("offscreen") << unset << unset << false;
+        QTest::addColumn<DisplayVariables>("variables");
+        const DisplayVariables rows[] = {
+            {"nothing set", unset, unset, unset, true},
+            {"empty DISPLAY", unset, "", unset, true},
+            {"default platform, X11", unset, ":0", unset, false},
+            {"default platform, Wayland", unset, unset, "wl-0", false},
+            {"xcb, X11", "xcb", ":1", unset, false},
+            {"xcb, only Wayland", "xcb", unset, "w", true},
+            {"wayland, only X11", "wayland", ":1", unset, true},
+            {"fallback list reaches X11", "wayland;xcb", ":1", unset, false},
+            {"platform options", "xcb:nograb", ":1", unset, false},
+            {"offscreen needs no display", "offscreen", unset, unset, false},
+        };
+        for (const DisplayVariables& row : rows)
+            QTest::newRow(row.tag) << row;
     }
 
     void missingDisplay() {
-        QFETCH(QByteArray, platform);
-        QFETCH(QByteArray, x11);
-        QFETCH(QByteArray, wayland);
-        QFETCH(bool, missing);
+        QFETCH(DisplayVariables, variables);
 
-        const ScopedVariable setPlatform("QT_QPA_PLATFORM", platform);
-        const ScopedVariable setX11("DISPLAY", x11);
-        const ScopedVariable setWayland("WAYLAND_DISPLAY", wayland);
+        const ScopedVariable setPlatform("QT_QPA_PLATFORM", QByteArray(variables.platform));
+        const ScopedVariable setX11("DISPLAY", QByteArray(variables.x11));
+        const ScopedVariable setWayland("WAYLAND_DISPLAY", QByteArray(variables.wayland));
         const std::optional<QString> reason = ::missingDisplay();
-        QCOMPARE(reason.has_value(), missing);
+        QCOMPARE(reason.has_value(), variables.missing);
         if (reason) {
             QVERIFY(!reason->contains(u'\n'));
             QVERIFY(reason->contains(QLatin1String("no display")));

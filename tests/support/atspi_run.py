@@ -78,6 +78,34 @@ def find(root, role, name):
     return pyatspi.findDescendant(root, lambda a: a.getRole() == role and a.name == name)
 
 
+def showing(root, role):
+    """The first object of ROLE under ROOT that is shown: windows are found
+    by their role, and their names (the catalogue's words) checked after."""
+    return pyatspi.findDescendant(
+        root, lambda a: a.getRole() == role and a.getState().contains(pyatspi.STATE_SHOWING))
+
+
+def main_frame(app):
+    """The main window: the program's frame that holds the menu bar."""
+    return pyatspi.findDescendant(
+        app, lambda a: a.getRole() == pyatspi.ROLE_FRAME
+        and pyatspi.findDescendant(a, lambda b: b.getRole() == pyatspi.ROLE_MENU_BAR) is not None)
+
+
+def main_window_xid():
+    """The main window's X window: the program's window (class Morvane)
+    whose first window type is the normal one; the help and the chart are
+    dialogs first."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "Morvane"],
+                           capture_output=True, text=True).stdout.split()
+    for xid in found:
+        kind = subprocess.run(["xprop", "-id", xid, "_NET_WM_WINDOW_TYPE"],
+                              capture_output=True, text=True).stdout
+        if re.search(r"= _NET_WM_WINDOW_TYPE_NORMAL(,|$)", kind, re.M):
+            return xid
+    sys.exit(f"FAILED: no main window among the program's X windows {found}")
+
+
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
@@ -216,9 +244,10 @@ def check_start_field(app):
 
 def check_restored(app):
     """Un-maximized, the client area below the (themed) menu bar is 1265 x 761."""
-    window = find(app, pyatspi.ROLE_FRAME, WINDOW_TITLE)
-    menu_bar = find(app, pyatspi.ROLE_MENU_BAR, "תפריט ראשי")
-    subprocess.run(["wmctrl", "-r", WINDOW_TITLE, "-b", "remove,maximized_vert,maximized_horz"],
+    window = main_frame(app)
+    menu_bar = pyatspi.findDescendant(window, lambda a: a.getRole() == pyatspi.ROLE_MENU_BAR)
+    xid = main_window_xid()
+    subprocess.run(["wmctrl", "-i", "-r", xid, "-b", "remove,maximized_vert,maximized_horz"],
                    check=True)
     last = [None]
 
@@ -232,8 +261,6 @@ def check_restored(app):
 
     wait_for("un-maximized window", settled)
     (x, y, width, height), (_, _, _, bar_height) = last[0]
-    xid = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{WINDOW_TITLE}$"],
-                         check=True, capture_output=True, text=True).stdout.split()[0]
     info = subprocess.run(["xwininfo", "-id", xid], check=True, capture_output=True,
                           text=True).stdout
     x_height = int(info.split("Height:")[1].split()[0])
@@ -290,8 +317,10 @@ def check_chart(app, focus, convergence_file):
         points = [line.split("\t") for line in f.read().splitlines()]
     subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+g"], check=True)
     chart = focus.next("chart with the focus after Ctrl+G",
-                       lambda a: a.getRole() == pyatspi.ROLE_CHART and a.name == CHART_TITLE)
+                       lambda a: a.getRole() == pyatspi.ROLE_CHART)
     print(f"Ctrl+G: {spoken(chart)}")
+    if chart.name != CHART_TITLE:
+        sys.exit(f"FAILED: the chart is named {chart.name!r}, not {CHART_TITLE!r}")
     announced = "ברשימה: שורש 2 (פל), מ־{} ו־{}. הסמן: ".format(ISOLATE.format("0"),
                                                            ISOLATE.format("1"))
     if not chart.description.startswith(announced) or "\n" in chart.description \
@@ -372,8 +401,10 @@ def check_help(app, focus, html_file):
     """The help by keyboard and screen reader, from the main window."""
     titles, links, anchors, header = help_outline(html_file)
     subprocess.run([X_KEY, "F1"], check=True)  # not xdotool: see scripts/x-key
-    dialog = wait_for("help dialog", lambda: find(app, pyatspi.ROLE_DIALOG, HELP_TITLE))
+    dialog = wait_for("help dialog", lambda: showing(app, pyatspi.ROLE_DIALOG))
     print(f"F1: {spoken(dialog)}")
+    if dialog.name != HELP_TITLE:
+        sys.exit(f"FAILED: the help is named {dialog.name!r}, not {HELP_TITLE!r}")
     document = focus.next("help document with the focus",
                           lambda a: a.getRole() == pyatspi.ROLE_DOCUMENT_FRAME)
     print(f"  focus: {spoken(document)}")

@@ -8,18 +8,25 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+// A text as the engine's UTF-8 and as Qt's UTF-16.
+struct TextCase {
+    const char* name;
+    const char* utf8;
+    const char16_t* utf16;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TextCase)
+
 class TestEngineText : public QObject {
     Q_OBJECT
   private slots:
     void bothWays_data() {
-        QTest::addColumn<QByteArray>("utf8");
-        QTest::addColumn<QString>("text");
-        struct Case {
-            const char* name;
-            const char* utf8;
-            const char16_t* text;
-        };
-        const Case cases[] = {
+        QTest::addColumn<TextCase>("text");
+        const TextCase cases[] = {
             {"empty", "", u""},
             {"digits and signs", "-1.5+2", u"-1.5+2"},
             {"Hebrew (2 bytes each)", "\xD7\x94\xD7\x99\xD7\x97\xD7\xA1", u"היחס"},
@@ -33,15 +40,15 @@ class TestEngineText : public QObject {
              u"1\u20090"},
             {"U+1D7D8 (4 bytes, a surrogate pair)", "\xF0\x9D\x9F\x98", u"\U0001D7D8"},
         };
-        for (const Case& c : cases)
-            QTest::newRow(c.name) << QByteArray(c.utf8) << QString::fromUtf16(c.text);
+        for (const TextCase& c : cases)
+            QTest::newRow(c.name) << c;
     }
     void bothWays() {
-        QFETCH(QByteArray, utf8);
-        QFETCH(QString, text);
-        const std::string bytes = utf8.toStdString();
-        QCOMPARE(fromEngineText(bytes), text);
-        QCOMPARE(toEngineText(text), bytes);
+        QFETCH(TextCase, text);
+        const std::string bytes = text.utf8;
+        const QString utf16 = QString::fromUtf16(text.utf16);
+        QCOMPARE(fromEngineText(bytes), utf16);
+        QCOMPARE(toEngineText(utf16), bytes);
     }
 
     // A view into the middle of a longer text (a cell of a row, a word of a

@@ -38,11 +38,22 @@ inline bool limitStandsInForDevice() {
     return qEnvironmentVariableIsSet("MORVANE_FULL_LIMIT");
 }
 
+// One row: the save's target, what is there before it and how it fails.
+struct Row {
+    QString target; // in the row's folder; empty: the folder itself
+    QByteArray old; // what the file held before; null: no file
+    QString fault;  // "", "limit", "full" or "busy"
+    QString reason; // the reason the box must give; empty: any
+};
+
+} // namespace failing_save
+
+Q_DECLARE_METATYPE(failing_save::Row)
+
+namespace failing_save {
+
 inline void addColumns() {
-    QTest::addColumn<QString>("target"); // in the row's folder; empty: the folder itself
-    QTest::addColumn<QByteArray>("old"); // what the file held before; null: no file
-    QTest::addColumn<QString>("fault");  // "", "limit", "full" or "busy"
-    QTest::addColumn<QString>("reason"); // the reason the box must give; empty: any
+    QTest::addColumn<Row>("save");
 }
 
 // Opened: only the rows that fail after the file was opened, under fileName.
@@ -54,22 +65,21 @@ inline void addRows(const QString& fileName, Rows rows = Rows::All, const QStrin
     const QByteArray old("the old file\n");
     if (rows == Rows::All) {
         QTest::newRow(qPrintable(prefix + "missing folder"))
-            << "no-such-folder/" + fileName << none << "" << qt_error_string(ENOENT);
-        QTest::newRow(qPrintable(prefix + "a folder")) << "" << none << ""
-                                                       << "";
+            << Row{"no-such-folder/" + fileName, none, "", qt_error_string(ENOENT)};
+        QTest::newRow(qPrintable(prefix + "a folder")) << Row{"", none, "", ""};
     }
     QTest::newRow(qPrintable(prefix + "file-size limit, new file"))
-        << fileName << none << "limit" << qt_error_string(EFBIG);
+        << Row{fileName, none, "limit", qt_error_string(EFBIG)};
     QTest::newRow(qPrintable(prefix + "file-size limit, over an old file"))
-        << fileName << old << "limit" << qt_error_string(EFBIG);
+        << Row{fileName, old, "limit", qt_error_string(EFBIG)};
     if (limitStandsInForDevice())
         QTest::newRow(qPrintable(prefix + "whole run past its file-size limit, over an old file"))
-            << fileName << old << "full" << qt_error_string(EFBIG);
+            << Row{fileName, old, "full", qt_error_string(EFBIG)};
     else
         QTest::newRow(qPrintable(prefix + "full device, over an old file"))
-            << fileName << old << "full" << qt_error_string(ENOSPC);
+            << Row{fileName, old, "full", qt_error_string(ENOSPC)};
     QTest::newRow(qPrintable(prefix + "rename refused, over an old file that is a mount point"))
-        << fileName << old << "busy" << qt_error_string(EBUSY);
+        << Row{fileName, old, "busy", qt_error_string(EBUSY)};
     // A name too long for a temporary file named after it: the save takes
     // another way, which fails as cleanly. (Not for a save that writes only
     // to the name it offers.)
@@ -77,9 +87,9 @@ inline void addRows(const QString& fileName, Rows rows = Rows::All, const QStrin
         return;
     const QString longName = QString(250 - fileName.toUtf8().size(), u'n') + fileName;
     QTest::newRow(qPrintable(prefix + "file-size limit, over an old file of 250 bytes' name"))
-        << longName << old << "limit" << qt_error_string(EFBIG);
+        << Row{longName, old, "limit", qt_error_string(EFBIG)};
     QTest::newRow(qPrintable(prefix + "rename refused, over a mount point of 250 bytes' name"))
-        << longName << old << "busy" << qt_error_string(EBUSY);
+        << Row{longName, old, "busy", qt_error_string(EBUSY)};
 }
 
 } // namespace failing_save
@@ -105,10 +115,8 @@ class SelfBindMount {
 // One row's folder and old file, and its fault put in force around the save.
 class FailingSave {
   public:
-    // The row's values, as addColumns names them.
-    FailingSave(const QString& target, const QByteArray& old, const QString& fault,
-                const QString& reason)
-        : old_(old), fault_(fault), reason_(reason) {
+    explicit FailingSave(const failing_save::Row& row)
+        : old_(row.old), fault_(row.fault), reason_(row.reason) {
         // Set only by the *_full_device and *_file_size_limit ctests; only
         // the first have a namespace to mount in.
         const QString device = qEnvironmentVariable("MORVANE_FULL_FOLDER");
@@ -119,7 +127,7 @@ class FailingSave {
         if (base.isEmpty())
             return;
         folder_ = std::make_unique<QTemporaryDir>(base + "/failing-save-XXXXXX");
-        path_ = target.isEmpty() ? folder_->path() : folder_->filePath(target);
+        path_ = row.target.isEmpty() ? folder_->path() : folder_->filePath(row.target);
         if (!old_.isNull()) {
             QFile file(path_);
             if (!file.open(QIODevice::WriteOnly) || file.write(old_) != old_.size())
@@ -130,11 +138,8 @@ class FailingSave {
 
     // The current row of a table that addColumns made.
     static FailingSave ofTheRow() {
-        QFETCH(QString, target);
-        QFETCH(QByteArray, old);
-        QFETCH(QString, fault);
-        QFETCH(QString, reason);
-        return {target, old, fault, reason};
+        QFETCH(failing_save::Row, save);
+        return FailingSave(save);
     }
 
     // False when the row needs a full device or a namespace that is not there.

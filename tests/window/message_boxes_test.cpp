@@ -98,6 +98,17 @@ class TestMessageBoxes : public QObject {
             QVERIFY(shown.contains(folder + "/" + name));
     }
 
+    // The sentence as the program writes it, every mark included: the path a
+    // left-to-right run in it, the reason on a line of its own after a
+    // right-to-left mark, in a first-strong isolate (its own language's
+    // direction).
+    void saveFailureWords() {
+        const auto box = saveFailureBox(nullptr, QStringLiteral("/tmp/a.csv"),
+                                        QStringLiteral("No space left on device"));
+        QCOMPARE(box->text(), QStringLiteral(u"לא ניתן לשמור את הקובץ \u2066/tmp/a.csv\u2069.\n"
+                                             u"\u200F\u2068No space left on device\u2069"));
+    }
+
     // A line break in the path shows as its picture: the box has its two
     // lines, the sentence with the path and the reason.
     void pathLineBreaksShown() {

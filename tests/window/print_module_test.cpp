@@ -37,7 +37,11 @@ class TestPrintModule : public QObject {
         } else {
             QVERIFY(!printed);
             QCOMPARE(steps.done(), size_t(1));
-            QVERIFY2(shown.startsWith(QStringLiteral("לא ניתן להדפיס.")), qPrintable(shown));
+            // The reason on a line of its own, after a right-to-left mark, in
+            // a first-strong isolate.
+            QVERIFY2(shown.startsWith(QStringLiteral(u"לא ניתן להדפיס.\n\u200F\u2068")) &&
+                         shown.endsWith(QChar(0x2069)),
+                     qPrintable(shown));
             QVERIFY2(!shown.contains(QStringLiteral("לשמור")), qPrintable(shown));
         }
     }

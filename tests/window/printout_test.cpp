@@ -34,6 +34,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <optional>
+
 namespace {
 
 // What a poppler tool prints for a PDF, or an empty text when it failed.
@@ -97,6 +99,17 @@ QList<PrintedPage> boxesOf(const QString& pdf) {
     return pages;
 }
 
+// The words' texts one after another, from the rightmost word leftward.
+QString readFromTheRight(QList<PrintedWord> words) {
+    std::sort(words.begin(), words.end(), [](const PrintedWord& a, const PrintedWord& b) {
+        return a.box.center().x() > b.box.center().x();
+    });
+    QString read;
+    for (const PrintedWord& word : words)
+        read += word.text;
+    return read;
+}
+
 // A row's text (a ratio, or a formula's line) that reaches down to the page's
 // number, or an empty text. The number's line is the page's lowest with
 // Hebrew letters (pdftotext gives each letter of a Hebrew word as a word of
@@ -118,16 +131,44 @@ QString rowTextOverFoot(const PrintedPage& page) {
     return QString();
 }
 
+// A run in a numeric locale from a menu item, and the fewest pages its
+// printout takes.
+struct PrintedRun {
+    const char* tag;
+    const char* locale;
+    QString item;
+    QString first;
+    QString second;
+    int minPages;
+};
+
 bool havePoppler() {
     return !QStandardPaths::findExecutable("pdftotext").isEmpty();
 }
 
 } // namespace
 
+Q_DECLARE_METATYPE(PrintedRun)
+
 class TestPrintout : public QObject {
     Q_OBJECT
     ShownWindow window;
     std::unique_ptr<QTemporaryDir> folder;
+
+    // Prints the list as a PDF to path, on the paper when one is given;
+    // false when the printing could not begin or end.
+    bool printList(const QString& path, std::optional<QPageSize::PageSizeId> paper = {}) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        if (paper)
+            printer.setPageSize(QPageSize(*paper));
+        QPainter painter;
+        if (!painter.begin(&printer))
+            return false;
+        window->listPrintout().paint(painter, printer);
+        return painter.end();
+    }
 
   private slots:
     void initTestCase() {
@@ -152,48 +193,26 @@ class TestPrintout : public QObject {
     // and its page number of all; every row's three texts stand on one page,
     // in the list's order, a formula broken after a "+" joined again.
     void everyRowOnPaper_data() {
-        QTest::addColumn<QString>("locale");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<int>("minPages");
-        QTest::newRow("phi, 91 rows") << "C.UTF-8"
-                                      << "N4"
-                                      << "0"
-                                      << "1" << 2;
-        QTest::newRow("root 6, long formulas") << "C.UTF-8"
-                                               << "N61"
-                                               << "0"
-                                               << "1" << 1;
-        QTest::newRow("root 2, comma separator") << "de_DE.UTF-8"
-                                                 << "N21"
-                                                 << "3"
-                                                 << "7" << 1;
-        QTest::newRow("failed division") << "C.UTF-8"
-                                         << "N4"
-                                         << "-1"
-                                         << "1" << 1;
+        QTest::addColumn<PrintedRun>("run");
+        const PrintedRun runs[] = {
+            {"phi, 91 rows", "C.UTF-8", "N4", "0", "1", 2},
+            {"root 6, long formulas", "C.UTF-8", "N61", "0", "1", 1},
+            {"root 2, comma separator", "de_DE.UTF-8", "N21", "3", "7", 1},
+            {"failed division", "C.UTF-8", "N4", "-1", "1", 1},
+        };
+        for (const PrintedRun& run : runs)
+            QTest::newRow(run.tag) << run;
     }
     void everyRowOnPaper() {
-        QFETCH(QString, locale);
-        QFETCH(QString, item);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(int, minPages);
+        QFETCH(PrintedRun, run);
         ReportRecorder reports;
         {
-            const LocaleSwitch switched(locale.toUtf8(), window.get());
-            runFrom(*window, window->findChild<QAction*>(item), first, second);
+            const LocaleSwitch switched(run.locale, window.get());
+            runFrom(*window, window->findChild<QAction*>(run.item), run.first, run.second);
         }
 
         const QString pdf = folder->filePath("list.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        window->listPrintout().paint(painter, printer);
-        QVERIFY(painter.end());
+        QVERIFY(printList(pdf));
         // MORVANE_KEEP_PRINTOUT=FOLDER keeps each row's PDF there, to look at.
         if (qEnvironmentVariableIsSet("MORVANE_KEEP_PRINTOUT"))
             QFile::copy(pdf, qEnvironmentVariable("MORVANE_KEEP_PRINTOUT") + "/" +
@@ -203,7 +222,7 @@ class TestPrintout : public QObject {
         // the title and the page number are compared by their letters and
         // digits alone.
         const QStringList pages = pagesOf(pdf);
-        QVERIFY2(pages.size() >= minPages, qPrintable(QString::number(pages.size())));
+        QVERIFY2(pages.size() >= run.minPages, qPrintable(QString::number(pages.size())));
         const QString title = lettersOf(window->listPrintout().title());
         QVERIFY(title.startsWith(lettersOf(kindCaption(window->listedRun().value().kind))));
         for (int page = 0; page < pages.size(); ++page) {
@@ -269,13 +288,7 @@ class TestPrintout : public QObject {
         const QString caption = kindCaption(window->listedRun().value().kind);
         const QString bracketed = caption.mid(caption.indexOf('('));
         const QString pdf = folder->filePath("title.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        window->listPrintout().paint(painter, printer);
-        QVERIFY(painter.end());
+        QVERIFY(printList(pdf));
         const QList<PrintedPage> pages = boxesOf(pdf);
         QVERIFY(!pages.isEmpty());
         qreal titleLine = pages[0].size.height();
@@ -286,12 +299,7 @@ class TestPrintout : public QObject {
             if (qAbs(word.box.center().y() - titleLine) < 1)
                 title.append(word);
         // Read from the right, from the "(" to the ")".
-        std::sort(title.begin(), title.end(), [](const PrintedWord& a, const PrintedWord& b) {
-            return a.box.center().x() > b.box.center().x();
-        });
-        QString read;
-        for (const PrintedWord& word : title)
-            read += word.text;
+        const QString read = readFromTheRight(title);
         QVERIFY2(read.contains(lettersOf(bracketed).prepend('(').append(')')), qPrintable(read));
         if (!caption.contains(QRegularExpression("\\d")))
             QVERIFY2(pagesOf(pdf).value(0).contains(bracketed), qPrintable(pagesOf(pdf).value(0)));
@@ -317,14 +325,7 @@ class TestPrintout : public QObject {
         QFETCH(QString, item);
         runFrom(*window, window->findChild<QAction*>(item));
         const QString pdf = folder->filePath("paper.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::PageSizeId(paper)));
-        QPainter painter;
-        QVERIFY(painter.begin(&printer));
-        window->listPrintout().paint(painter, printer);
-        QVERIFY(painter.end());
+        QVERIFY(printList(pdf, QPageSize::PageSizeId(paper)));
         const QList<PrintedPage> pages = boxesOf(pdf);
         QVERIFY(!pages.isEmpty());
         for (int number = 0; number < pages.size(); ++number) {
@@ -448,12 +449,7 @@ class TestPrintout : public QObject {
                     word.box.center().x() > firstPageColumns[column].left() &&
                     word.box.center().x() < firstPageColumns[column].right())
                     over.append(word);
-            std::sort(over.begin(), over.end(), [](const PrintedWord& a, const PrintedWord& b) {
-                return a.box.center().x() > b.box.center().x();
-            });
-            QString read;
-            for (const PrintedWord& word : over)
-                read += word.text;
+            const QString read = readFromTheRight(over);
             const auto& caption = morvane::columnCaptions[column];
             QCOMPARE(read, lettersOf(QString::fromUtf8(caption.data(), qsizetype(caption.size()))));
         }

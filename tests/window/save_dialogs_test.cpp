@@ -51,7 +51,18 @@ void saveTo(QWidget* modal, const QString& path) {
     }
 }
 
+// A run from a menu item and two start texts, and the CSV name it offers.
+struct NamedRun {
+    const char* tag;
+    QString item;
+    QString first;
+    QString second;
+    QString name;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(NamedRun)
 
 class TestSaveDialogs : public QObject {
     Q_OBJECT
@@ -298,45 +309,30 @@ class TestSaveDialogs : public QObject {
     // short whatever was pasted; a run whose start text is no integer leaves
     // the rows, and so the name.
     void offeredCsvNameNamesTheRows_data() {
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("root 2") << "N21"
-                                << "0"
-                                << "1"
-                                << "morvane-root2-0-1.csv";
-        QTest::newRow("phi, negative, hex") << "N4"
-                                            << "-3"
-                                            << "$1F"
-                                            << "morvane-phi--3-31.csv";
-        QTest::newRow("leading spaces and zeros") << "N61"
-                                                  << " 5"
-                                                  << "0007"
-                                                  << "morvane-root6-5-7.csv";
-        QTest::newRow("hex, greatest and negated") << "N31"
-                                                   << "$7FFFFFFF"
-                                                   << "-$FFFFFFFF"
-                                                   << "morvane-root3-2147483647-1.csv";
-        QTest::newRow("the greatest values") << "N21"
-                                             << "$7FFFFFFF"
-                                             << "2147483647"
-                                             << "morvane-root2-2147483647-2147483647.csv";
-        QTest::newRow("a 3 after 99,999 zeros") << "N4" << QString(99'999, u'0') + "3" << "1"
-                                                << "morvane-phi-3-1.csv";
+        QTest::addColumn<NamedRun>("run");
+        const NamedRun runs[] = {
+            {"root 2", "N21", "0", "1", "morvane-root2-0-1.csv"},
+            {"phi, negative, hex", "N4", "-3", "$1F", "morvane-phi--3-31.csv"},
+            {"leading spaces and zeros", "N61", " 5", "0007", "morvane-root6-5-7.csv"},
+            {"hex, greatest and negated", "N31", "$7FFFFFFF", "-$FFFFFFFF",
+             "morvane-root3-2147483647-1.csv"},
+            {"the greatest values", "N21", "$7FFFFFFF", "2147483647",
+             "morvane-root2-2147483647-2147483647.csv"},
+            {"a 3 after 99,999 zeros", "N4", QString(99'999, u'0') + "3", "1",
+             "morvane-phi-3-1.csv"},
+        };
+        for (const NamedRun& run : runs)
+            QTest::newRow(run.tag) << run;
     }
     void offeredCsvNameNamesTheRows() {
-        QFETCH(QString, item);
-        QFETCH(QString, first);
-        QFETCH(QString, second);
-        QFETCH(QString, name);
+        QFETCH(NamedRun, run);
         const auto cancel = [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); };
-        runFrom(*window, window->findChild<QAction*>(item), first, second);
-        QCOMPARE(open("CSV", cancel).name, name);
+        runFrom(*window, window->findChild<QAction*>(run.item), run.first, run.second);
+        QCOMPARE(open("CSV", cancel).name, run.name);
         ReportRecorder reports;
-        runFrom(*window, window->N41, QStringLiteral("x"), second);
+        runFrom(*window, window->N41, QStringLiteral("x"), run.second);
         QCOMPARE(reports.texts.size(), 1);
-        QCOMPARE(open("CSV", cancel).name, name);
+        QCOMPARE(open("CSV", cancel).name, run.name);
     }
 };
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window's component tree, captions, fonts and geometry.
+#include "common/interface_direction.h"
 #include "list/column_fit.h"
 #include "list/number_cell_delegate.h"
 #include "list/result_list_view.h"
@@ -110,7 +111,10 @@ class TestWindowLayout : public QObject {
     void titleAndDirection() {
         QCOMPARE(window->windowTitle(), QStringLiteral("חישוב יחסי גדילה דינאמיים"));
         QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(qApp->layoutDirection(), Qt::LeftToRight);
+        // The application's, which Qt took from the program's catalogue as
+        // it started: without Qt's own translation loaded, as here.
+        QCOMPARE(interfaceDirection(), Qt::RightToLeft);
+        QCOMPARE(qApp->layoutDirection(), Qt::RightToLeft);
         for (QWidget* child :
              QList<QWidget*>{window->FLV, window->MainMenu1, window->Label1, window->Panel1})
             QCOMPARE(child->layoutDirection(), Qt::RightToLeft);

@@ -36,10 +36,12 @@ run_root2_from_menu "$work/run.png"
 press_keys shift+F10
 find_popup 300
 wait_until_settled 300 "$work/context.png"
+note_windows
 press_keys Up Up Return
-poll 300 window_titled "$chart_title" || fail "no window titled $chart_title"
-chart=$found
+poll 300 opened_window || fail "no chart window opened"
+chart=$opened
 echo "chart window $chart"
+[ "$(xdotool getwindowname "$chart")" = "$chart_title" ] || fail "the chart is not titled $chart_title"
 
 # The bold series is painted in root 2's colour.
 bold_in() { # IMAGE
@@ -137,7 +139,7 @@ poll 300 active_is "$chart" || fail "the chart did not get the focus back after 
 [ "$(ls -A "$saved")" = chart.png ] || fail "the cancelled print left files: $(ls -A "$saved")"
 echo "Ctrl+P in the chart opened the print dialog; Escape cancelled it"
 
-chart_gone() { ! xdotool search --onlyvisible --name "^${chart_title}\$" >/dev/null 2>&1; }
+chart_gone() { ! xwininfo -id "$chart" 2>/dev/null | grep -q IsViewable; }
 wmctrl -i -c "$chart"
 poll 300 chart_gone || fail "the chart did not close"
 kill -0 "$program_pid" 2>/dev/null || fail "closing the chart ended the program"

@@ -14,11 +14,12 @@ source "$(dirname "$0")/../../scripts/x-session.sh"
 program=$1
 screenshot=$2
 help_title='עזרה'
-chart_title='גרף התכנסות'
 
 start_window "$program"
 
-help_windows() { xdotool search --onlyvisible --name "^${help_title}\$" 2>/dev/null || true; }
+# The help: the program's one dialog-kind window besides the chart.
+chart=
+help_windows() { program_windows DIALOG | grep -v -x -e "${chart:-none}" || true; }
 one_help_active() {
   local windows
   windows=$(help_windows)
@@ -53,6 +54,7 @@ press_keys F1
 poll 300 one_help_active || fail "F1 opened no active help window (windows: $(help_windows | xargs))"
 help=$(help_windows)
 echo "help window $help"
+[ "$(xdotool getwindowname "$help")" = "$help_title" ] || fail "the help is not titled $help_title"
 geometry=
 poll 300 fits_the_screen || fail "the help window does not fit the screen: $geometry"
 echo "help window $geometry"
@@ -65,9 +67,10 @@ echo "screenshot $screenshot"
 
 # Non-modal: the main window still takes its keys.
 focus_window 300
+note_windows
 xdotool key ctrl+g
-poll 300 window_titled "$chart_title" || fail "Ctrl+G in the main window opened no chart beside the help"
-chart=$found
+poll 300 opened_window || fail "Ctrl+G in the main window opened no chart beside the help"
+chart=$opened
 echo "chart window $chart"
 
 # F1 in the chart: the same help, raised above the chart and active.
@@ -116,9 +119,10 @@ echo "closed with exit status 0"
 # program with 0.
 for where in main chart help; do
   start_window "$program"
+  note_windows
   xdotool key ctrl+g
-  poll 300 window_titled "$chart_title" || fail "Ctrl+G opened no chart"
-  chart=$found
+  poll 300 opened_window || fail "Ctrl+G opened no chart"
+  chart=$opened
   focus_window 300
   press_keys F1
   poll 300 one_help_active || fail "F1 opened no active help window"

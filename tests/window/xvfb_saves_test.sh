@@ -41,8 +41,10 @@ start_and_run() {
 
 # Types NAME into the CSV save dialog and presses Return; the dialog adds
 # ".csv".
+# (After Ctrl+S: note_windows before it.)
 save_as() { # NAME
-  find_titled 300 'שמירת התוצאות כ־CSV'
+  find_opened 300 'שמירת התוצאות כ־CSV'
+  note_windows
   type_name_and_return "$1"
 }
 
@@ -51,9 +53,10 @@ save_as() { # NAME
 limited() { bash -c 'ulimit -f 1; trap "" XFSZ; exec "$@"' limited "$@"; }
 
 start_and_run limited
+note_windows
 xdotool key ctrl+s
 save_as table
-find_titled 300 "$box_title"
+find_opened 300 "$box_title"
 wait_until_settled 300 "$shots/save-failure-box.png"
 echo "the save-failure box is shown: $shots/save-failure-box.png"
 ls -A "$saved" >"$work/left"
@@ -64,6 +67,7 @@ close_window 300
 [ "$close_status" -eq 0 ] || fail "exit status $close_status after the failed save"
 
 start_and_run
+note_windows
 xdotool key ctrl+s
 save_as table
 written() { [ -s "$csv" ]; }
@@ -75,8 +79,9 @@ echo "the CSV is byte for byte morvane-table --csv root2 0 1"
 # the PDF offered in the folder just saved into.
 focus_window 300
 xdotool key Tab
+note_windows
 xdotool key ctrl+p
-find_titled 300 'הדפסה'
+find_opened 300 'הדפסה'
 wait_until_settled 300 "$shots/print-dialog.png"
 xdotool key Return
 printed() { [ -s "$pdf" ]; }

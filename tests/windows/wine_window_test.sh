@@ -11,8 +11,12 @@
 #   never loads its libraries from the current folder or PATH.
 # Usage (from scripts/test-windows): scripts/x-session DIR -- wine_window_test.sh OUT SCALE SHOTS
 set -euo pipefail
+# Wine names its windows' class after the program file.
+program_class=morvane.exe
 # shellcheck source=scripts/x-session.sh
 source "$(dirname "$0")/../../scripts/x-session.sh"
+# shellcheck source=scripts/window-title.sh
+source "$(dirname "$0")/../../scripts/window-title.sh"
 
 out=$(realpath "$1")
 scale=$2
@@ -20,15 +24,16 @@ shots=$(realpath "$3")
 program=$out/Morvane/Morvane.exe
 table_tool=$out/Morvane/morvane-table.exe
 chart_title='גרף התכנסות'
+help_title='עזרה'
 csv_title='שמירת התוצאות כ־CSV'
 # Wine's processes end with the session: its desktop holds this X server.
 on_exit() { wineserver -k 2>/dev/null || true; }
 trap 'x_session_cleanup; on_exit' EXIT
 
-# Wine names its windows' class after the program file.
+# A menu: any other window of the program's (Wine's menus are low).
 popup_open() {
   local id
-  for id in $(xdotool search --onlyvisible --class morvane.exe 2>/dev/null); do
+  for id in $(xdotool search --onlyvisible --class "$program_class" 2>/dev/null); do
     [ "$id" = "$window" ] && continue
     eval "$(xdotool getwindowgeometry --shell "$id")"
     [ "$HEIGHT" -gt 30 ] && popup=$id && return 0
@@ -39,6 +44,7 @@ popup_open() {
 wine wineboot --init >/dev/null 2>&1
 # Wine passes no QT_ variable on to its programs but as WINEQT_.
 start_window env WINEQT_SCALE_FACTOR="$scale" wine "$program"
+[ "$(xdotool getwindowname "$window")" = "$window_title" ] || fail "the window is not titled $window_title"
 echo "the window titled $window_title is shown"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 window_x=$X window_width=$WIDTH
@@ -66,9 +72,11 @@ find_popup 300
 wait_until_settled 300 "$work/context.png"
 # Up twice from its last item, the help, past the line above it to the
 # chart, which Return takes.
+note_windows
 press_keys Up Up Return
-poll 300 window_titled "$chart_title" || fail "no window titled $chart_title"
-chart=$found
+poll 300 opened_window || fail "no chart window opened"
+chart=$opened
+[ "$(xdotool getwindowname "$chart")" = "$chart_title" ] || fail "the chart is not titled $chart_title"
 wait_until_settled 300 "$shots/chart-${scale}x.png"
 echo "the chart is shown: $shots/chart-${scale}x.png"
 wmctrl -i -c "$chart"
@@ -77,9 +85,11 @@ poll 300 chart_gone || fail "the chart did not close"
 
 # F1 on the main window opens the help.
 focus_window 300
+note_windows
 press_keys F1
-poll 300 window_titled "$help_title" || fail "F1 opened no window titled $help_title"
-help=$found
+poll 300 opened_window || fail "F1 opened no window"
+help=$opened
+[ "$(xdotool getwindowname "$help")" = "$help_title" ] || fail "the help is not titled $help_title"
 wait_until_settled 300 "$shots/help-${scale}x.png"
 echo "the help is shown: $shots/help-${scale}x.png"
 wmctrl -i -c "$help"
@@ -102,14 +112,17 @@ if [ "$scale" = 1 ]; then
     chmod a-w "$locked"
   fi
   # The list takes the keys once clicked; Ctrl+S, the full Windows name
-  # typed, Return (the dialog adds ".csv").
+  # typed, Return (the dialog adds ".csv"); what opens then is new to
+  # note_windows.
   save_to() { # FOLDER NAME
     focus_window 300
     eval "$(xdotool getwindowgeometry --shell "$window")"
     xdotool mousemove $((X + WIDTH / 2)) $((Y + 300 * scale)) click 1
     wait_until_settled 300 "$work/clicked.png"
+    note_windows
     xdotool key ctrl+s
-    find_titled 300 "$csv_title"
+    find_opened 300 "$csv_title"
+    note_windows
     type_name_and_return "$(winepath -w "$1")\\$2"
   }
   save_to "$saved" table
@@ -119,7 +132,7 @@ if [ "$scale" = 1 ]; then
   echo "the CSV is byte for byte morvane-table.exe --csv root2 0 1"
 
   save_to "$locked" new
-  find_titled 300 Morvane
+  find_opened 300 Morvane
   wait_until_settled 300 "$shots/save-failure-box.png"
   echo "the save-failure box is shown: $shots/save-failure-box.png"
   cmp "$locked/table.csv" "$work/old.csv" || fail "the failed save changed the file beside"
@@ -143,12 +156,13 @@ if [ "$scale" = 1 ]; then
   file_held() { grep -q '^held' "$work/hold-output"; }
   poll 300 file_held || fail "hold_file.exe did not open the file"
   save_to "$held" table
-  # Qt's question whether to replace the file: Tab from its default (No)
-  # to Yes, Return.
-  poll 300 titled || fail "no question whether to replace the file"
+  # Qt's question whether to replace the file (titled as the dialog): Tab
+  # from its default (No) to Yes, Return.
+  find_opened 300 "$csv_title"
   wait_until_settled 300 "$shots/replace-question.png"
+  note_windows
   xdotool key Tab Return
-  find_titled 300 Morvane
+  find_opened 300 Morvane
   wait_until_settled 300 "$shots/sharing-violation-box.png"
   echo "the save-failure box is shown: $shots/sharing-violation-box.png"
   cmp "$held/table.csv" "$work/old.csv" || fail "the failed save changed the file held open"

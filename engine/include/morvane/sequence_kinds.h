@@ -47,6 +47,16 @@ static_assert([] {
     return true;
 }());
 
+// The limit's digits are found by a bisection whose bounds hold for radicands
+// up to 8 (convergence.cpp): a kind with a larger one widens it first.
+inline constexpr unsigned largestLimitRadicand = 8;
+static_assert([] {
+    for (const SequenceKindFacts& facts : sequenceKinds)
+        if (facts.limitRadicand == 0 || facts.limitRadicand > largestLimitRadicand)
+            return false;
+    return true;
+}());
+
 constexpr const SequenceKindFacts& kindFacts(TSequenceKind kind) {
     return sequenceKinds.at(static_cast<std::size_t>(kind));
 }
