@@ -24,6 +24,17 @@ class DeferredIcon : public QIconEngine {
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().pixmap(size, 1.0, mode, state);
     }
+    // A pixmap at a scale: Qt 6.8 gives the size in logical pixels and lets
+    // the style's icon pick its own source for the scale; Qt 6.4 gives it in
+    // device pixels, and its default asks pixmap() for that size.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return icon().pixmap(size, scale, mode, state);
+#else
+        return QIconEngine::scaledPixmap(size, mode, state, scale);
+#endif
+    }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().actualSize(size, mode, state);
     }

@@ -10,10 +10,11 @@ a run of root 2 from 0 and 1 that left the focus in the list:
 - the chart (Ctrl+G): one line, the list's run, the cursor and the keys, and
   never its whole description, which Enter reads;
 - the help: F1 in the chart opens it at the chart's part and Orca reads from
-  there; Escape gives the chart back with its one line only; F1 in the main
-  window opens it at its top and Orca reads from there (the first heading
-  once, the document having no name of its own), and Down the next
-  line, and line by line into the kinds table, whose header and first row
+  there (or, where Orca 48 takes the focus without a word, reads the caret's
+  line on Down and Up); Escape gives the chart back with its one line only;
+  F1 in the main window opens it at its top and Orca reads from there (the
+  first heading once, the document having no name of its own), and Down the
+  next line, and line by line into the kinds table, whose header and first row
   are read from the right, the kind first.
 
 Each key waits until the words it should bring are in the log (a deadline
@@ -43,6 +44,8 @@ FIRST_ROW = [FIRST_KIND, "a(k) = 2a(k−1) + a(k−2)", "1 + √2", "199"]
 KINDS_TABLE_LINES = 60
 # An entry of Orca's log: "HH:MM:SS.micro - TEXT", its further lines indented.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+# Orca 48's entry when a key comes with a dialog as its focus.
+FOCUS_FOUND = "FOCUS MANAGER: Focused object in [dialog: 'עזרה'] is "
 # "SPEECH OUTPUT: 'WORDS'" and the voice after them.
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\})?$", re.S)
 
@@ -52,6 +55,7 @@ class OrcaLog:
 
     def __init__(self, path):
         self.path = path
+        self.entries = []  # every entry of the log so far
         self.said = []  # every utterance so far
         self.read = 0  # utterances handed out by after()
 
@@ -68,7 +72,20 @@ class OrcaLog:
                 current += "\n" + line[18:]
         # The last entry may still be being written: it counts once a next one
         # follows it.
+        self.entries = entries
         self.said = [m.group(1) for m in (SPOKEN.match(e) for e in entries) if m]
+
+    def focus_found(self):
+        """What Orca found focused in the active window each time it looked
+        when a key came (the log's entries, oldest first)."""
+        self._refresh()
+        return [e[len(FOCUS_FOUND):] for e in self.entries if e.startswith(FOCUS_FOUND)]
+
+    @staticmethod
+    def echo(key, words):
+        """WORDS, printed in the transcript after KEY."""
+        print(f"{key:>8}: {bare(words)}".replace("\n", " / "))
+        return words
 
     def wait(self, what, want):
         """The utterances since the last wait up to the first one WANT
@@ -93,15 +110,41 @@ def bare(text):
 
 def press(log, key, what, want):
     subprocess.run([X_KEY, key] if key.startswith("F") else ["xdotool", "key", key], check=True)
-    heard = log.wait(what, want)
-    for words in heard:
-        print(f"{key:>8}: {bare(words)}".replace("\n", " / "))
-    return heard
+    return [log.echo(key, words) for words in log.wait(what, want)]
 
 
 def reads_from(words, line):
     """Orca's words for the help's document end with the line at its caret."""
     return "document" in words and words.rstrip(". \n").endswith(line)
+
+
+def open_help(log, line):
+    """F1: Orca names the help's dialog and reads its document from the line
+    at the caret, LINE; the words it said are returned.
+
+    Orca 43 is handed each key before the program sees it, so it always
+    echoes F1 before the help opens, then says the dialog and the document.
+    Orca 48 reads the keys off the X server beside the program: when the
+    program answers it only after the help has the focus, Orca echoes F1
+    after the dialog, takes the document for the focus without a word, and
+    its focus event then brings nothing. Its user then reads on with the
+    arrows: Down and Up, and Orca reads the caret's line, which must be LINE.
+    (Found before the document has the focus, the dialog stays Orca's focus
+    and the document's focus event is read as ever.)
+    """
+    looked = len(log.focus_found())
+    heard = press(log, "F1", "the help", lambda w: "document" in w or w == "F1")
+    silent = "[document frame]" in log.focus_found()[looked:]
+    if heard[-1] == "F1" and not silent:
+        heard += [log.echo("F1", w) for w in log.wait("the help", lambda w: "document" in w)]
+    if heard[-1] == "F1":
+        press(log, "Down", "the help's next line", lambda w: "document" not in w)
+        heard += press(log, "Up", "the line at the help's caret", lambda w: True)
+        if bare(heard[-1]).rstrip(". \n") != line:
+            sys.exit(f"FAILED: F1 did not put the help's caret at {line!r}: {heard}")
+    elif not reads_from(heard[-1], line):
+        sys.exit(f"FAILED: F1 did not read the help from {line!r}: {heard}")
+    return heard
 
 
 def cell(caption, value):
@@ -162,9 +205,7 @@ def main():
 
     # The help from the chart: Orca names the dialog and reads the line at
     # the caret, the chart part's heading.
-    heard = press(log, "F1", "the help", lambda w: "document" in w)
-    if not reads_from(heard[-1], CHART_HEADING):
-        sys.exit(f"FAILED: F1 in the chart did not read from the chart's part: {heard}")
+    open_help(log, CHART_HEADING)
     # Escape: the chart again, its line only.
     heard = press(log, "Escape", "the chart again",
                   lambda w: announced in w or WHOLE_DESCRIPTION in w)
@@ -172,9 +213,7 @@ def main():
         sys.exit(f"FAILED: the chart's whole description was read again: {heard}")
     # Escape closes the chart; F1 in the main window: the help's top.
     press(log, "Escape", "the list again", lambda w: "תוצאות" in w)
-    heard = press(log, "F1", "the help", lambda w: "document" in w)
-    if not reads_from(heard[-1], HELP_HEADING):
-        sys.exit(f"FAILED: F1 in the main window did not read from the help's top: {heard}")
+    heard = open_help(log, HELP_HEADING)
     # The document has no name of its own that repeats the heading.
     if sum(words.count(HELP_HEADING) for words in heard) != 1:
         sys.exit(f"FAILED: the help's first heading was heard more than once: {heard}")
