@@ -44,8 +44,10 @@ FIRST_ROW = [FIRST_KIND, "a(k) = 2a(k−1) + a(k−2)", "1 + √2", "199"]
 KINDS_TABLE_LINES = 60
 # An entry of Orca's log: "HH:MM:SS.micro - TEXT", its further lines indented.
 ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-# Orca 48's entry when a key comes with a dialog as its focus.
-FOCUS_FOUND = "FOCUS MANAGER: Focused object in [dialog: 'עזרה'] is "
+# Orca's entry when it takes the help's document for its focus without a
+# word (Orca 46 and 48; see open_help).
+SILENT_FOCUS = ("FOCUS MANAGER: Changing locus of focus from [dialog: 'עזרה'] "
+                "to [document frame]. Notify: False")
 # "SPEECH OUTPUT: 'WORDS'" and the voice after them.
 SPOKEN = re.compile(r"^SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\})?$", re.S)
 
@@ -75,11 +77,16 @@ class OrcaLog:
         self.entries = entries
         self.said = [m.group(1) for m in (SPOKEN.match(e) for e in entries) if m]
 
-    def focus_found(self):
-        """What Orca found focused in the active window each time it looked
-        when a key came (the log's entries, oldest first)."""
+    def mark(self):
+        """Where the log ends now, for took_silently()."""
         self._refresh()
-        return [e[len(FOCUS_FOUND):] for e in self.entries if e.startswith(FOCUS_FOUND)]
+        return len(self.entries)
+
+    def took_silently(self, since):
+        """Whether Orca took the help's document for its focus without a
+        word after the log's entry SINCE."""
+        self._refresh()
+        return any(e.startswith(SILENT_FOCUS) for e in self.entries[since:])
 
     @staticmethod
     def echo(key, words):
@@ -87,9 +94,9 @@ class OrcaLog:
         print(f"{key:>8}: {bare(words)}".replace("\n", " / "))
         return words
 
-    def wait(self, what, want):
+    def wait(self, what, want, unless=lambda: False):
         """The utterances since the last wait up to the first one WANT
-        accepts, within the deadline."""
+        accepts, within the deadline; all of them as soon as UNLESS holds."""
         end = time.monotonic() + DEADLINE_SECONDS
         while True:
             self._refresh()
@@ -97,6 +104,9 @@ class OrcaLog:
                 if want(self.said[i]):
                     heard, self.read = self.said[self.read:i + 1], i + 1
                     return heard
+            if unless():
+                heard, self.read = self.said[self.read:], len(self.said)
+                return heard
             if time.monotonic() > end:
                 sys.exit(f"FAILED: Orca did not say {what} within {DEADLINE_SECONDS} s; "
                          f"it said since: {self.said[self.read:]}")
@@ -122,22 +132,20 @@ def open_help(log, line):
     """F1: Orca names the help's dialog and reads its document from the line
     at the caret, LINE; the words it said are returned.
 
-    Orca 43 is handed each key before the program sees it, so it always
-    echoes F1 before the help opens, then says the dialog and the document.
-    Orca 48 reads the keys off the X server beside the program: when the
-    program answers it only after the help has the focus, Orca echoes F1
-    after the dialog, takes the document for the focus without a word, and
-    its focus event then brings nothing. Its user then reads on with the
-    arrows: Down and Up, and Orca reads the caret's line, which must be LINE.
-    (Found before the document has the focus, the dialog stays Orca's focus
-    and the document's focus event is read as ever.)
+    Orca 43 is handed each key before the program sees it, so it echoes F1
+    before the help opens, then says the dialog and the document. Orca 46
+    and 48 read the keys off the X server beside the program and may learn
+    of the help's focus late: then Orca takes the document for its focus
+    without a word (its log says so), and the document's own focus event
+    brings nothing. Its user then reads on with the arrows: Down and Up, and
+    Orca reads the caret's line, which must be LINE.
     """
-    looked = len(log.focus_found())
+    since = log.mark()
     heard = press(log, "F1", "the help", lambda w: "document" in w or w == "F1")
-    silent = "[document frame]" in log.focus_found()[looked:]
-    if heard[-1] == "F1" and not silent:
-        heard += [log.echo("F1", w) for w in log.wait("the help", lambda w: "document" in w)]
     if heard[-1] == "F1":
+        heard += [log.echo("F1", w) for w in log.wait(
+            "the help", lambda w: "document" in w, unless=lambda: log.took_silently(since))]
+    if "document" not in heard[-1]:
         press(log, "Down", "the help's next line", lambda w: "document" not in w)
         heard += press(log, "Up", "the line at the help's caret", lambda w: True)
         if bare(heard[-1]).rstrip(". \n") != line:
