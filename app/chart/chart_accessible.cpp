@@ -135,15 +135,6 @@ class ChartSummaryAccessible : public ChartChildAccessible {
     explicit ChartSummaryAccessible(ConvergenceChart* chart) : ChartChildAccessible(chart) {}
 
     bool isValid() const override { return chart_ && chart_->data(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return chart_ ? chart_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(chart_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name || !isValid())
